@@ -1,0 +1,17 @@
+#include "mainwindow/vantoro.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    int result = 0;
+    {
+        Vantoro window;
+        window.show();
+        QObject::connect(&application, &QApplication::lastWindowClosed, &application,
+                         &QApplication::quit);
+        result = application.exec();
+    }
+    return result;
+}

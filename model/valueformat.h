@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+// Money and picture helpers shared by the trees, the detail pane, the item
+// dialog and the reports.
+namespace ValueFormat {
+
+// "$1,234.50": makes English (United States) the application's default locale.
+QString moneyText(double value);
+// "1,234.50": the same without the dollar sign.
+QString numberText(double value);
+// The largest size with the picture's aspect ratio inside the box. A picture
+// without a size (one that failed to load) gets the whole box.
+QSize fitImageSize(int width, int height, int boxWidth, int boxHeight);
+// The text to put into an <img src='...'> attribute for a picture path.
+QString imageSource(const QString &path);
+
+} // namespace ValueFormat

@@ -1,0 +1,657 @@
+#include "storage/inventorystore.h"
+
+#include "model/valueformat.h"
+#include "storage/sharedconnection.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace {
+
+const Qt::WindowFlags boxFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint;
+const QString currentVersion = QStringLiteral("2.1");
+
+int countColumns(const QSqlDatabase &db, const QString &sql, const QStringList &expected)
+{
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        return 0;
+    const QSqlRecord record = query.record();
+    int count = 0;
+    for (int i = 0; i < record.count(); ++i) {
+        if (expected.contains(record.fieldName(i)))
+            ++count;
+    }
+    return count;
+}
+
+template <typename Record>
+void keepAlive(std::vector<std::unique_ptr<Record>> &owned, const QSet<const void *> &keep)
+{
+    owned.erase(std::remove_if(owned.begin(), owned.end(),
+                               [&keep](const std::unique_ptr<Record> &record) {
+                                   return !keep.contains(record.get());
+                               }),
+                owned.end());
+}
+
+template <typename Record>
+Record *adoptInto(std::vector<std::unique_ptr<Record>> &owned, Record *record)
+{
+    if (!record)
+        return nullptr;
+    const bool known = std::any_of(owned.rbegin(), owned.rend(),
+                                   [record](const std::unique_ptr<Record> &owner) {
+                                       return owner.get() == record;
+                                   });
+    if (!known)
+        owned.emplace_back(record);
+    return record;
+}
+
+} // namespace
+
+InventoryStore::InventoryStore(SystemDatabase *systemDatabase) : m_systemDatabase(systemDatabase)
+{
+}
+
+InventoryStore::~InventoryStore() = default;
+
+bool InventoryStore::connectFile(const QString &path)
+{
+    m_connectedPath = path;
+    return SharedConnection::connectTo(path);
+}
+
+bool InventoryStore::createSchema()
+{
+    if (!isConnected())
+        return false;
+    static const char *const statements[] = {
+        "CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, manufacturer "
+        "VARCHAR(100), model VARCHAR(100), categoryid INTEGER, locationid INTEGER, serialnumber "
+        "VARCHAR(100), dateacquired DATE, quantity INTEGER, itemvalue DECIMAL, imagelocation "
+        "VARCHAR(200), deleted BOOL);",
+        "CREATE TABLE category (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, deleted BOOL);",
+        "CREATE TABLE location (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, deleted BOOL);",
+        "CREATE TABLE filedata( firstname varchar(50), lastname varchar(50), address "
+        "varchar(200), version varchar(10) );",
+        "INSERT INTO filedata( firstname, lastname, address, version ) VALUES ( '', '', '', "
+        "'2.1' );",
+    };
+    QSqlQuery query(SharedConnection::database());
+    for (const char *statement : statements) {
+        if (!query.exec(QString::fromLatin1(statement)))
+            qDebug() << "createSchema:" << query.lastError().text();
+    }
+    return true;
+}
+
+bool InventoryStore::openFile(const QString &path)
+{
+    clearMaps();
+    if (!QFileInfo::exists(path)) {
+        if (!connectFile(path))
+            return false;
+        createSchema();
+        fileName = path;
+        return true;
+    }
+    if (!connectFile(path))
+        return false;
+
+    const QString version = fileVersion();
+    if (version == currentVersion) {
+        if (validateSchema(version)) {
+            fileName = path;
+            return true;
+        }
+        showFileError();
+        return fallBack(path);
+    }
+    if (askUpgrade(version)) {
+        if (upgradeFile(version)) {
+            fileName = path;
+            return true;
+        }
+        return fallBack(path);
+    }
+    QMessageBox refusal(QMessageBox::Information, QStringLiteral("Vantoro File Upgrade"),
+                        QStringLiteral("You cannot open the file if you do not upgrade.\nIf you "
+                                       "want to open the file please use Vantoro ") +
+                            version + QStringLiteral("."),
+                        QMessageBox::Ok, nullptr, boxFlags);
+    refusal.setDefaultButton(QMessageBox::Ok);
+    refusal.exec();
+    return fallBack(path);
+}
+
+bool InventoryStore::fallBack(const QString &rejectedPath)
+{
+    // The store's own file was rejected: opening it again would ask again
+    // without end, so the flow stops here.
+    if (rejectedPath == fileName) {
+        SharedConnection::database().close();
+        return false;
+    }
+    return openFile(fileName);
+}
+
+void InventoryStore::showFileError() const
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantoro File Error"),
+                    QStringLiteral("The file you are trying to open is invalid.\nPlease check the "
+                                   "file you are opening."),
+                    QMessageBox::Ok, nullptr, boxFlags);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+bool InventoryStore::askUpgrade(const QString &version) const
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantoro File Upgrade"),
+                    QStringLiteral("The file version (") + version +
+                        QStringLiteral(") you are opening is older than the current file version "
+                                       "(2.1).\nWould you like to upgrade the file?"),
+                    QMessageBox::Yes | QMessageBox::No, nullptr, boxFlags);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Upgrade"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Cancel"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString InventoryStore::fileVersion()
+{
+    const QString unknown = QStringLiteral("unknown");
+    if (!isConnected())
+        return unknown;
+    const QSqlDatabase db = SharedConnection::database();
+    const QStringList tables = db.tables();
+    for (const QString &table : tables) {
+        QString sql;
+        if (table == QLatin1String("reg"))
+            sql = QStringLiteral("SELECT version FROM reg");
+        else if (table == QLatin1String("filedata"))
+            sql = QStringLiteral("SELECT version FROM filedata");
+        else
+            continue;
+        QSqlQuery query(db);
+        if (query.exec(sql) && query.next())
+            return query.value(0).toString();
+    }
+    return unknown;
+}
+
+bool InventoryStore::validateSchema(const QString &version)
+{
+    static const QStringList olderVersions = {QStringLiteral("1.0"), QStringLiteral("1.1"),
+                                              QStringLiteral("1.2"), QStringLiteral("2.0")};
+    if (olderVersions.contains(version))
+        return true;
+    if (version != currentVersion)
+        return false;
+
+    static const QStringList itemColumns = {
+        QStringLiteral("id"),           QStringLiteral("name"),         QStringLiteral("manufacturer"),
+        QStringLiteral("model"),        QStringLiteral("categoryid"),   QStringLiteral("locationid"),
+        QStringLiteral("serialnumber"), QStringLiteral("dateacquired"), QStringLiteral("quantity"),
+        QStringLiteral("itemvalue"),    QStringLiteral("imagelocation"), QStringLiteral("deleted")};
+    static const QStringList namedColumns = {QStringLiteral("id"), QStringLiteral("name"),
+                                             QStringLiteral("deleted")};
+    static const QStringList fileColumns = {QStringLiteral("firstname"), QStringLiteral("lastname"),
+                                            QStringLiteral("address"), QStringLiteral("version")};
+
+    const QSqlDatabase db = SharedConnection::database();
+    int count = 0;
+    const QStringList tables = db.tables();
+    for (const QString &table : tables) {
+        if (table == QLatin1String("item")) {
+            count += 1 + countColumns(db, QStringLiteral("select * from item LIMIT 0, 0"), itemColumns);
+        } else if (table == QLatin1String("category")) {
+            count += 1 + countColumns(db, QStringLiteral("select * from category LIMIT 0, 0"),
+                                      namedColumns);
+        } else if (table == QLatin1String("location")) {
+            count += 1 + countColumns(db, QStringLiteral("select * from location LIMIT 0, 0"),
+                                      namedColumns);
+        } else if (table == QLatin1String("filedata")) {
+            count += 1 + countColumns(db, QStringLiteral("select * from filedata LIMIT 0, 0"),
+                                      fileColumns);
+        }
+    }
+    return count == 26;
+}
+
+bool InventoryStore::loadInventory()
+{
+    categories.clear();
+    locations.clear();
+    items.clear();
+    const QSqlDatabase db = SharedConnection::database();
+
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("SELECT * FROM category WHERE deleted = 0"))) {
+        const QSqlRecord record = query.record();
+        const int id = record.indexOf(QStringLiteral("id"));
+        const int name = record.indexOf(QStringLiteral("name"));
+        const int deleted = record.indexOf(QStringLiteral("deleted"));
+        while (query.next()) {
+            auto *category = new Category;
+            m_ownedCategories.emplace_back(category);
+            category->setId(query.value(id).toInt());
+            category->setName(query.value(name).toString());
+            category->setDeleted(query.value(deleted).toBool());
+            categories.insert(category->id(), category);
+        }
+    }
+
+    if (query.exec(QStringLiteral("SELECT * FROM location WHERE deleted = 0"))) {
+        const QSqlRecord record = query.record();
+        const int id = record.indexOf(QStringLiteral("id"));
+        const int name = record.indexOf(QStringLiteral("name"));
+        const int deleted = record.indexOf(QStringLiteral("deleted"));
+        while (query.next()) {
+            auto *location = new Location;
+            m_ownedLocations.emplace_back(location);
+            location->setId(query.value(id).toInt());
+            location->setName(query.value(name).toString());
+            location->setDeleted(query.value(deleted).toBool());
+            locations.insert(location->id(), location);
+        }
+    }
+
+    if (query.exec(QStringLiteral("SELECT * FROM item WHERE deleted = 0"))) {
+        const QSqlRecord record = query.record();
+        const int id = record.indexOf(QStringLiteral("id"));
+        const int name = record.indexOf(QStringLiteral("name"));
+        const int manufacturer = record.indexOf(QStringLiteral("manufacturer"));
+        const int model = record.indexOf(QStringLiteral("model"));
+        const int categoryId = record.indexOf(QStringLiteral("categoryid"));
+        const int locationId = record.indexOf(QStringLiteral("locationid"));
+        const int serialNumber = record.indexOf(QStringLiteral("serialnumber"));
+        const int dateAcquired = record.indexOf(QStringLiteral("dateacquired"));
+        const int quantity = record.indexOf(QStringLiteral("quantity"));
+        const int itemValue = record.indexOf(QStringLiteral("itemvalue"));
+        const int imageLocation = record.indexOf(QStringLiteral("imagelocation"));
+        const int deleted = record.indexOf(QStringLiteral("deleted"));
+        while (query.next()) {
+            auto *item = new Item;
+            m_ownedItems.emplace_back(item);
+            item->setId(query.value(id).toInt());
+            item->setName(query.value(name).toString());
+            item->setManufacturer(query.value(manufacturer).toString());
+            item->setModel(query.value(model).toString());
+            item->setCategory(categories.value(query.value(categoryId).toInt()));
+            item->setLocation(locations.value(query.value(locationId).toInt()));
+            item->setSerialNumber(query.value(serialNumber).toString());
+            item->setDateAcquired(query.value(dateAcquired).toDate());
+            item->setQuantity(query.value(quantity).toInt());
+            item->setItemValue(query.value(itemValue).toDouble());
+            item->setImageLocation(query.value(imageLocation).toString());
+            item->setDeleted(query.value(deleted).toBool());
+            items.insert(item->id(), item);
+        }
+    }
+    return true;
+}
+
+bool InventoryStore::saveCategory(Category *category)
+{
+    ensureOpen();
+    int newId = 0;
+    const bool ok = writeNamedRow(
+        QStringLiteral("UPDATE category SET name = :name, deleted = :deleted WHERE id = :id;"),
+        QStringLiteral("INSERT INTO category(id, name, deleted) VALUES (NULL, :name, :deleted);"),
+        category->id(), category->name(), category->isDeleted(), &newId);
+    if (ok && category->id() == 0)
+        category->setId(newId);
+    loadInventory();
+    return ok;
+}
+
+bool InventoryStore::saveLocation(Location *location)
+{
+    ensureOpen();
+    int newId = 0;
+    const bool ok = writeNamedRow(
+        QStringLiteral("UPDATE location SET name = :name, deleted = :deleted WHERE id = :id;"),
+        QStringLiteral("INSERT INTO location(id, name, deleted) VALUES (NULL, :name, :deleted);"),
+        location->id(), location->name(), location->isDeleted(), &newId);
+    if (ok && location->id() == 0)
+        location->setId(newId);
+    loadInventory();
+    return ok;
+}
+
+bool InventoryStore::saveItem(Item *item)
+{
+    ensureOpen();
+    const bool ok = writeItem(item);
+    loadInventory();
+    return ok;
+}
+
+int InventoryStore::lastInsertId()
+{
+    ensureOpen();
+    QSqlQuery query(SharedConnection::database());
+    int result = 0;
+    if (query.exec(QStringLiteral("SELECT last_insert_rowid();"))) {
+        while (query.next())
+            result = query.value(0).toInt();
+    }
+    return result;
+}
+
+bool InventoryStore::writeNamedRow(const QString &updateSql, const QString &insertSql, int id,
+                                   const QString &name, bool deleted, int *newId)
+{
+    QSqlQuery query(SharedConnection::database());
+    if (id != 0) {
+        query.prepare(updateSql);
+        query.bindValue(QStringLiteral(":id"), id);
+    } else {
+        query.prepare(insertSql);
+    }
+    query.bindValue(QStringLiteral(":name"), name);
+    query.bindValue(QStringLiteral(":deleted"), deleted ? 1 : 0);
+    if (!execute(query))
+        return false;
+    return id != 0 || insertedId(newId);
+}
+
+bool InventoryStore::writeItem(Item *item)
+{
+    QSqlQuery query(SharedConnection::database());
+    int categoryId = item->category() ? item->category()->id() : 0;
+    int locationId = item->location() ? item->location()->id() : 0;
+    if (item->id() == 0) {
+        if (!item->category() || !item->location()) {
+            m_lastErrorText = QStringLiteral("An item needs a category and a location.");
+            return false;
+        }
+        query.prepare(QStringLiteral(
+            "INSERT INTO item(id, name, manufacturer, model, categoryid, locationid, serialnumber, "
+            "dateacquired, quantity, itemvalue, imagelocation, deleted) VALUES (NULL, :name, "
+            ":manufacturer, :model, :categoryid, :locationid, :serialnumber, :dateacquired, "
+            ":quantity, :itemvalue, :imagelocation, :deleted);"));
+    } else {
+        if (!item->category() || !item->location()) {
+            // A broken link from the file: keep what the row holds rather than
+            // writing a link to nothing.
+            QSqlQuery stored(SharedConnection::database());
+            stored.prepare(QStringLiteral("SELECT categoryid, locationid FROM item WHERE id = :id"));
+            stored.bindValue(QStringLiteral(":id"), item->id());
+            if (!execute(stored))
+                return false;
+            if (stored.next()) {
+                if (!item->category())
+                    categoryId = stored.value(0).toInt();
+                if (!item->location())
+                    locationId = stored.value(1).toInt();
+            }
+        }
+        query.prepare(QStringLiteral(
+            "UPDATE item SET name = :name, manufacturer = :manufacturer, model = :model, "
+            "categoryid = :categoryid, locationid = :locationid, serialnumber = :serialnumber, "
+            "dateacquired = :dateacquired, quantity = :quantity, itemvalue = :itemvalue, "
+            "imagelocation = :imagelocation, deleted = :deleted WHERE id = :id;"));
+        query.bindValue(QStringLiteral(":id"), item->id());
+    }
+    query.bindValue(QStringLiteral(":name"), item->name());
+    query.bindValue(QStringLiteral(":manufacturer"), item->manufacturer());
+    query.bindValue(QStringLiteral(":model"), item->model());
+    query.bindValue(QStringLiteral(":categoryid"), categoryId);
+    query.bindValue(QStringLiteral(":locationid"), locationId);
+    query.bindValue(QStringLiteral(":serialnumber"), item->serialNumber());
+    query.bindValue(QStringLiteral(":dateacquired"), item->dateAcquired());
+    query.bindValue(QStringLiteral(":quantity"), item->quantity());
+    query.bindValue(QStringLiteral(":itemvalue"), item->itemValue());
+    query.bindValue(QStringLiteral(":imagelocation"), item->imageLocation());
+    query.bindValue(QStringLiteral(":deleted"), item->isDeleted() ? 1 : 0);
+    if (!execute(query))
+        return false;
+    if (item->id() != 0)
+        return true;
+    int newId = 0;
+    if (!insertedId(&newId))
+        return false;
+    item->setId(newId);
+    return true;
+}
+
+bool InventoryStore::insertedId(int *id)
+{
+    // Read right after a successful insert: the last insert id belongs to
+    // the connection, so a failed insert must never get here.
+    *id = lastInsertId();
+    return *id > 0;
+}
+
+bool InventoryStore::execute(QSqlQuery &query)
+{
+    if (query.exec())
+        return true;
+    m_lastErrorText = query.lastError().text();
+    qDebug() << "InventoryStore:" << m_lastErrorText;
+    return false;
+}
+
+bool InventoryStore::runInTransaction(const std::function<bool()> &work)
+{
+    QSqlDatabase db = SharedConnection::database();
+    if (!db.transaction()) {
+        m_lastErrorText = db.lastError().text();
+        return false;
+    }
+    if (!work()) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        m_lastErrorText = db.lastError().text();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool InventoryStore::deleteCategory(Category *category)
+{
+    ensureOpen();
+    categories.remove(category->id());
+    category->setDeleted(true);
+    return saveCategory(category);
+}
+
+bool InventoryStore::deleteLocation(Location *location)
+{
+    ensureOpen();
+    locations.remove(location->id());
+    location->setDeleted(true);
+    return saveLocation(location);
+}
+
+bool InventoryStore::deleteItem(Item *item)
+{
+    ensureOpen();
+    items.remove(item->id());
+    item->setDeleted(true);
+    return saveItem(item);
+}
+
+bool InventoryStore::categoryHasItems(const Category *category) const
+{
+    for (const Item *item : items) {
+        if (item->category() && item->category()->id() == category->id())
+            return true;
+    }
+    return false;
+}
+
+bool InventoryStore::locationHasItems(const Location *location) const
+{
+    for (const Item *item : items) {
+        if (item->location() && item->location()->id() == location->id())
+            return true;
+    }
+    return false;
+}
+
+bool InventoryStore::deleteCategoryItems(const Category *category)
+{
+    const QHash<int, Item *> snapshot = items;
+    const int categoryId = category->id();
+    ensureOpen();
+    const bool ok = runInTransaction([&]() {
+        for (Item *item : snapshot) {
+            if (!item->category() || item->category()->id() != categoryId)
+                continue;
+            item->setDeleted(true);
+            if (!writeItem(item))
+                return false;
+        }
+        return true;
+    });
+    loadInventory();
+    return ok;
+}
+
+bool InventoryStore::deleteLocationItems(const Location *location)
+{
+    const QHash<int, Item *> snapshot = items;
+    const int locationId = location->id();
+    ensureOpen();
+    const bool ok = runInTransaction([&]() {
+        for (Item *item : snapshot) {
+            if (!item->location() || item->location()->id() != locationId)
+                continue;
+            item->setDeleted(true);
+            if (!writeItem(item))
+                return false;
+        }
+        return true;
+    });
+    loadInventory();
+    return ok;
+}
+
+bool InventoryStore::moveCategoryItems(const Category *from, Category *to)
+{
+    const QHash<int, Item *> snapshot = items;
+    const int fromId = from->id();
+    ensureOpen();
+    const bool ok = runInTransaction([&]() {
+        for (Item *item : snapshot) {
+            if (!item->category() || item->category()->id() != fromId)
+                continue;
+            item->setCategory(to);
+            if (!writeItem(item))
+                return false;
+        }
+        return true;
+    });
+    loadInventory();
+    return ok;
+}
+
+bool InventoryStore::moveLocationItems(const Location *from, Location *to)
+{
+    const QHash<int, Item *> snapshot = items;
+    const int fromId = from->id();
+    ensureOpen();
+    const bool ok = runInTransaction([&]() {
+        for (Item *item : snapshot) {
+            if (!item->location() || item->location()->id() != fromId)
+                continue;
+            item->setLocation(to);
+            if (!writeItem(item))
+                return false;
+        }
+        return true;
+    });
+    loadInventory();
+    return ok;
+}
+
+Category *InventoryStore::adopt(Category *category)
+{
+    return adoptInto(m_ownedCategories, category);
+}
+
+Location *InventoryStore::adopt(Location *location)
+{
+    return adoptInto(m_ownedLocations, location);
+}
+
+Item *InventoryStore::adopt(Item *item)
+{
+    return adoptInto(m_ownedItems, item);
+}
+
+void InventoryStore::releaseDroppedRecords(const Item *keepItem, const Category *keepCategory,
+                                           const Location *keepLocation)
+{
+    QSet<const void *> keep;
+    for (const Category *category : std::as_const(categories))
+        keep.insert(category);
+    for (const Location *location : std::as_const(locations))
+        keep.insert(location);
+    for (const Item *item : std::as_const(items))
+        keep.insert(item);
+    if (keepItem) {
+        keep.insert(keepItem);
+        keep.insert(keepItem->category());
+        keep.insert(keepItem->location());
+    }
+    keep.insert(keepCategory);
+    keep.insert(keepLocation);
+    keepAlive(m_ownedItems, keep);
+    keepAlive(m_ownedCategories, keep);
+    keepAlive(m_ownedLocations, keep);
+}
+
+QString InventoryStore::moneyText(double value) const
+{
+    return ValueFormat::moneyText(value);
+}
+
+QString InventoryStore::numberText(double value) const
+{
+    return ValueFormat::numberText(value);
+}
+
+QSize InventoryStore::fitImageSize(int width, int height, int boxWidth, int boxHeight) const
+{
+    return ValueFormat::fitImageSize(width, height, boxWidth, boxHeight);
+}
+
+bool InventoryStore::isConnected() const
+{
+    return SharedConnection::isOpenOn(m_connectedPath);
+}
+
+void InventoryStore::ensureOpen()
+{
+    if (isConnected())
+        return;
+    // The re-open empties the maps; refill them so that the operation works
+    // on records that mirror the file.
+    openFile(fileName);
+    loadInventory();
+}
+
+void InventoryStore::clearMaps()
+{
+    categories.clear();
+    locations.clear();
+    items.clear();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "model/category.h"
+#include "model/item.h"
+#include "model/location.h"
+
+#include <QHash>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+class SystemDatabase;
+
+// The open inventory file and its records. The maps mirror the file's live
+// rows after every public operation; records dropped from the maps stay valid
+// until the store is destroyed or releaseDroppedRecords frees them.
+class InventoryStore
+{
+public:
+    explicit InventoryStore(SystemDatabase *systemDatabase);
+    ~InventoryStore();
+    InventoryStore(const InventoryStore &) = delete;
+    InventoryStore &operator=(const InventoryStore &) = delete;
+
+    QString fileName;
+    QHash<int, Item *> items;
+    QHash<int, Category *> categories;
+    QHash<int, Location *> locations;
+
+    // Opening (connectFile, createSchema, openFile, fileVersion, validateSchema).
+    bool connectFile(const QString &path);
+    bool createSchema();
+    bool openFile(const QString &path);
+    QString fileVersion();
+    bool validateSchema(const QString &version);
+    bool loadInventory();
+    bool upgradeFile(const QString &version);
+
+    // Writing. Each returns false when the file refused a statement; the
+    // database's message is then in lastErrorText().
+    bool saveCategory(Category *category);
+    bool saveLocation(Location *location);
+    bool saveItem(Item *item);
+    int lastInsertId();
+    bool deleteCategory(Category *category);
+    bool deleteLocation(Location *location);
+    bool deleteItem(Item *item);
+    bool categoryHasItems(const Category *category) const;
+    bool locationHasItems(const Location *location) const;
+    bool deleteCategoryItems(const Category *category);
+    bool deleteLocationItems(const Location *location);
+    bool moveCategoryItems(const Category *from, Category *to);
+    bool moveLocationItems(const Location *from, Location *to);
+    QString lastErrorText() const { return m_lastErrorText; }
+
+    // Takes over a record made elsewhere (for example by a dialog), so that it
+    // lives as long as the store does.
+    Category *adopt(Category *category);
+    Location *adopt(Location *location);
+    Item *adopt(Item *item);
+    // Frees the records no map holds any more, except the ones named (and the
+    // category and location of a kept item). Call only where no other pointer
+    // to a dropped record is held.
+    void releaseDroppedRecords(const Item *keepItem = nullptr,
+                               const Category *keepCategory = nullptr,
+                               const Location *keepLocation = nullptr);
+
+    QString moneyText(double value) const;
+    QString numberText(double value) const;
+    QSize fitImageSize(int width, int height, int boxWidth, int boxHeight) const;
+
+private:
+    bool isConnected() const;
+    void ensureOpen();
+    bool fallBack(const QString &rejectedPath);
+    void clearMaps();
+    bool execute(QSqlQuery &query);
+    bool writeNamedRow(const QString &updateSql, const QString &insertSql, int id,
+                       const QString &name, bool deleted, int *newId);
+    bool writeItem(Item *item);
+    bool insertedId(int *id);
+    bool runInTransaction(const std::function<bool()> &work);
+    void showFileError() const;
+    bool askUpgrade(const QString &version) const;
+    bool upgradeFrom12();
+
+    QString m_connectedPath;
+    QString m_lastErrorText;
+    std::vector<std::unique_ptr<Category>> m_ownedCategories;
+    std::vector<std::unique_ptr<Location>> m_ownedLocations;
+    std::vector<std::unique_ptr<Item>> m_ownedItems;
+    SystemDatabase *m_systemDatabase;
+};

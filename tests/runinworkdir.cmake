@@ -1,0 +1,11 @@
+# Runs PROGRAM in a fresh, empty WORKDIR and fails when it fails.
+# VANTORO_TEST_PLATFORM overrides the offscreen platform (for example xcb under Xvfb).
+if(DEFINED ENV{VANTORO_TEST_PLATFORM})
+    set(ENV{QT_QPA_PLATFORM} $ENV{VANTORO_TEST_PLATFORM})
+endif()
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+execute_process(COMMAND ${PROGRAM} WORKING_DIRECTORY ${WORKDIR} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} failed: ${result}")
+endif()
