@@ -1,8 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test three ways: headless
+# (offscreen), on a real X server (Xvfb), and built with the address and
+# undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+jobs="$(nproc)"
+
+echo "== Build"
 bash scripts/build.sh build
-cd build
-ctest --output-on-failure -j "$(nproc)"
+echo "== Tests, offscreen"
+(cd build && ctest --output-on-failure -j "$jobs")
+
+echo "== Tests on a real X server (Xvfb, xcb)"
+(cd build && VANTORO_TEST_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" \
+    ctest --output-on-failure -j "$jobs")
+
+echo "== Sanitizer build (ASan, UBSan, leak detection)"
+bash scripts/build.sh build-sanitize -DVANTORO_SANITIZE=ON
+(cd build-sanitize && \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
+    ctest --output-on-failure -j "$jobs")
