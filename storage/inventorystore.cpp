@@ -48,10 +48,10 @@ Record *adoptInto(std::vector<std::unique_ptr<Record>> &owned, Record *record)
 {
     if (!record)
         return nullptr;
-    const bool known = std::any_of(owned.rbegin(), owned.rend(),
-                                   [record](const std::unique_ptr<Record> &owner) {
-                                       return owner.get() == record;
-                                   });
+    const bool known =
+        std::any_of(owned.rbegin(), owned.rend(), [record](const std::unique_ptr<Record> &owner) {
+            return owner.get() == record;
+        });
     if (!known)
         owned.emplace_back(record);
     return record;
@@ -59,9 +59,7 @@ Record *adoptInto(std::vector<std::unique_ptr<Record>> &owned, Record *record)
 
 } // namespace
 
-InventoryStore::InventoryStore(SystemDatabase *systemDatabase) : m_systemDatabase(systemDatabase)
-{
-}
+InventoryStore::InventoryStore(SystemDatabase *systemDatabase) : m_systemDatabase(systemDatabase) {}
 
 InventoryStore::~InventoryStore() = default;
 
@@ -199,11 +197,18 @@ bool InventoryStore::validateSchema(const QString &version)
     if (version != currentVersion)
         return false;
 
-    static const QStringList itemColumns = {
-        QStringLiteral("id"),           QStringLiteral("name"),         QStringLiteral("manufacturer"),
-        QStringLiteral("model"),        QStringLiteral("categoryid"),   QStringLiteral("locationid"),
-        QStringLiteral("serialnumber"), QStringLiteral("dateacquired"), QStringLiteral("quantity"),
-        QStringLiteral("itemvalue"),    QStringLiteral("imagelocation"), QStringLiteral("deleted")};
+    static const QStringList itemColumns = {QStringLiteral("id"),
+                                            QStringLiteral("name"),
+                                            QStringLiteral("manufacturer"),
+                                            QStringLiteral("model"),
+                                            QStringLiteral("categoryid"),
+                                            QStringLiteral("locationid"),
+                                            QStringLiteral("serialnumber"),
+                                            QStringLiteral("dateacquired"),
+                                            QStringLiteral("quantity"),
+                                            QStringLiteral("itemvalue"),
+                                            QStringLiteral("imagelocation"),
+                                            QStringLiteral("deleted")};
     static const QStringList namedColumns = {QStringLiteral("id"), QStringLiteral("name"),
                                              QStringLiteral("deleted")};
     static const QStringList fileColumns = {QStringLiteral("firstname"), QStringLiteral("lastname"),
@@ -214,7 +219,8 @@ bool InventoryStore::validateSchema(const QString &version)
     const QStringList tables = db.tables();
     for (const QString &table : tables) {
         if (table == QLatin1String("item")) {
-            count += 1 + countColumns(db, QStringLiteral("select * from item LIMIT 0, 0"), itemColumns);
+            count +=
+                1 + countColumns(db, QStringLiteral("select * from item LIMIT 0, 0"), itemColumns);
         } else if (table == QLatin1String("category")) {
             count += 1 + countColumns(db, QStringLiteral("select * from category LIMIT 0, 0"),
                                       namedColumns);
@@ -231,14 +237,18 @@ bool InventoryStore::validateSchema(const QString &version)
 
 bool InventoryStore::loadInventory()
 {
-    categories.clear();
-    locations.clear();
-    items.clear();
+    // Read into new maps and replace the old ones only when every read
+    // succeeded: a file locked by another program must not look empty.
+    QHash<int, Category *> newCategories;
+    QHash<int, Location *> newLocations;
+    QHash<int, Item *> newItems;
     const QSqlDatabase db = SharedConnection::database();
 
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT * FROM category WHERE deleted = 0"))) {
+    if (!query.exec(QStringLiteral("SELECT * FROM category WHERE deleted = 0")))
+        return keepMapsAfterFailedRead(query);
+    {
         const QSqlRecord record = query.record();
         const int id = record.indexOf(QStringLiteral("id"));
         const int name = record.indexOf(QStringLiteral("name"));
@@ -249,11 +259,13 @@ bool InventoryStore::loadInventory()
             category->setId(query.value(id).toInt());
             category->setName(query.value(name).toString());
             category->setDeleted(query.value(deleted).toBool());
-            categories.insert(category->id(), category);
+            newCategories.insert(category->id(), category);
         }
     }
 
-    if (query.exec(QStringLiteral("SELECT * FROM location WHERE deleted = 0"))) {
+    if (!query.exec(QStringLiteral("SELECT * FROM location WHERE deleted = 0")))
+        return keepMapsAfterFailedRead(query);
+    {
         const QSqlRecord record = query.record();
         const int id = record.indexOf(QStringLiteral("id"));
         const int name = record.indexOf(QStringLiteral("name"));
@@ -264,11 +276,13 @@ bool InventoryStore::loadInventory()
             location->setId(query.value(id).toInt());
             location->setName(query.value(name).toString());
             location->setDeleted(query.value(deleted).toBool());
-            locations.insert(location->id(), location);
+            newLocations.insert(location->id(), location);
         }
     }
 
-    if (query.exec(QStringLiteral("SELECT * FROM item WHERE deleted = 0"))) {
+    if (!query.exec(QStringLiteral("SELECT * FROM item WHERE deleted = 0")))
+        return keepMapsAfterFailedRead(query);
+    {
         const QSqlRecord record = query.record();
         const int id = record.indexOf(QStringLiteral("id"));
         const int name = record.indexOf(QStringLiteral("name"));
@@ -289,18 +303,31 @@ bool InventoryStore::loadInventory()
             item->setName(query.value(name).toString());
             item->setManufacturer(query.value(manufacturer).toString());
             item->setModel(query.value(model).toString());
-            item->setCategory(categories.value(query.value(categoryId).toInt()));
-            item->setLocation(locations.value(query.value(locationId).toInt()));
+            item->setCategory(newCategories.value(query.value(categoryId).toInt()));
+            item->setLocation(newLocations.value(query.value(locationId).toInt()));
             item->setSerialNumber(query.value(serialNumber).toString());
             item->setDateAcquired(query.value(dateAcquired).toDate());
             item->setQuantity(query.value(quantity).toInt());
             item->setItemValue(query.value(itemValue).toDouble());
             item->setImageLocation(query.value(imageLocation).toString());
             item->setDeleted(query.value(deleted).toBool());
-            items.insert(item->id(), item);
+            newItems.insert(item->id(), item);
         }
     }
+    if (query.lastError().isValid())
+        return keepMapsAfterFailedRead(query);
+
+    categories = newCategories;
+    locations = newLocations;
+    items = newItems;
     return true;
+}
+
+bool InventoryStore::keepMapsAfterFailedRead(const QSqlQuery &query)
+{
+    m_lastErrorText = query.lastError().text();
+    qDebug() << "InventoryStore: reading failed:" << m_lastErrorText;
+    return false;
 }
 
 bool InventoryStore::saveCategory(Category *category)
@@ -388,7 +415,8 @@ bool InventoryStore::writeItem(Item *item)
             // A broken link from the file: keep what the row holds rather than
             // writing a link to nothing.
             QSqlQuery stored(SharedConnection::database());
-            stored.prepare(QStringLiteral("SELECT categoryid, locationid FROM item WHERE id = :id"));
+            stored.prepare(
+                QStringLiteral("SELECT categoryid, locationid FROM item WHERE id = :id"));
             stored.bindValue(QStringLiteral(":id"), item->id());
             if (!execute(stored))
                 return false;

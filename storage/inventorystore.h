@@ -78,6 +78,7 @@ private:
     bool fallBack(const QString &rejectedPath);
     void clearMaps();
     bool execute(QSqlQuery &query);
+    bool keepMapsAfterFailedRead(const QSqlQuery &query);
     bool writeNamedRow(const QString &updateSql, const QString &insertSql, int id,
                        const QString &name, bool deleted, int *newId);
     bool writeItem(Item *item);

@@ -65,6 +65,26 @@ void ModalAnswerer::pressButtonText(const QString &text)
     });
 }
 
+void ModalAnswerer::answerAllWith(const QStringList &buttonTexts)
+{
+    m_fallbackButtons = buttonTexts;
+}
+
+void ModalAnswerer::pressFirstOf(QWidget *modal, const QStringList &buttonTexts)
+{
+    const QList<QAbstractButton *> buttons = modal->findChildren<QAbstractButton *>();
+    for (const QString &text : buttonTexts) {
+        for (QAbstractButton *button : buttons) {
+            if (button->isVisible() && button->text() == text) {
+                clickLater(button);
+                return;
+            }
+        }
+    }
+    QMetaObject::invokeMethod(
+        modal, [modal]() { QTest::keyClick(modal, Qt::Key_Escape); }, Qt::QueuedConnection);
+}
+
 void ModalAnswerer::pressEscape()
 {
     expect([this](QWidget *modal) {
@@ -120,6 +140,11 @@ void ModalAnswerer::poll()
             return;
     }
     m_seen << modal;
+    if (m_handlers.isEmpty() && !m_fallbackButtons.isEmpty()) {
+        recordBox(modal);
+        pressFirstOf(modal, m_fallbackButtons);
+        return;
+    }
     if (m_handlers.isEmpty()) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         unexpected << modal->windowTitle() + QStringLiteral(": ") + (box ? box->text() : QString());

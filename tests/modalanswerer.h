@@ -37,6 +37,11 @@ public:
     // The next new modal widget must be a file dialog: type path and accept.
     void chooseFile(const QString &path);
 
+    // Every modal widget with no answer queued gets this answer instead of
+    // being recorded as unexpected: the first of these button texts it has,
+    // or Escape.
+    void answerAllWith(const QStringList &buttonTexts);
+
     // Presses a button or runs a slot on the next pass of the event loop.
     static void clickLater(QAbstractButton *button);
     static void acceptLater(QWidget *dialog);
@@ -53,8 +58,10 @@ public:
 private:
     void poll();
     void recordBox(QWidget *modal);
+    void pressFirstOf(QWidget *modal, const QStringList &buttonTexts);
 
     QTimer m_timer;
     QQueue<Handler> m_handlers;
     QList<QPointer<QWidget>> m_seen;
+    QStringList m_fallbackButtons;
 };

@@ -62,10 +62,14 @@ void RecordsTest::moneyAndNumberText_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("money");
     QTest::addColumn<QString>("number");
-    QTest::newRow("grouped") << 1234.5 << "$1,234.50" << "1,234.50";
-    QTest::newRow("zero") << 0.0 << "$0.00" << "0.00";
-    QTest::newRow("rounded") << 1234567.891 << "$1,234,567.89" << "1,234,567.89";
-    QTest::newRow("negative") << -5.0 << "$-5.00" << "-5.00";
+    QTest::newRow("grouped") << 1234.5 << "$1,234.50"
+                             << "1,234.50";
+    QTest::newRow("zero") << 0.0 << "$0.00"
+                          << "0.00";
+    QTest::newRow("rounded") << 1234567.891 << "$1,234,567.89"
+                             << "1,234,567.89";
+    QTest::newRow("negative") << -5.0 << "$-5.00"
+                              << "-5.00";
 }
 
 void RecordsTest::moneyAndNumberText()
@@ -116,11 +120,16 @@ void RecordsTest::imageSource_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("source");
-    QTest::newRow("plain") << "/home/ann/pics/tv 1.png" << "/home/ann/pics/tv 1.png";
-    QTest::newRow("windows") << "c:\\pics\\tv.png" << "c:\\pics\\tv.png";
-    QTest::newRow("apostrophe") << "/home/Bob's photos/a.png" << "/home/Bob%27s photos/a.png";
-    QTest::newRow("hash") << "/p/#1.png" << "/p/%231.png";
-    QTest::newRow("percent") << "/p/100%.png" << "/p/100%25.png";
+    QTest::newRow("plain") << "/home/ann/pics/tv 1.png"
+                           << "/home/ann/pics/tv 1.png";
+    QTest::newRow("windows") << "c:\\pics\\tv.png"
+                             << "c:\\pics\\tv.png";
+    QTest::newRow("apostrophe") << "/home/Bob's photos/a.png"
+                                << "/home/Bob%27s photos/a.png";
+    QTest::newRow("hash") << "/p/#1.png"
+                          << "/p/%231.png";
+    QTest::newRow("percent") << "/p/100%.png"
+                             << "/p/100%25.png";
 }
 
 void RecordsTest::imageSource()
