@@ -168,7 +168,7 @@ bool InventoryStore::askUpgrade(const QString &version) const
 
 QString InventoryStore::fileVersion()
 {
-    const QString unknown = QStringLiteral("unknown");
+    QString unknown = QStringLiteral("unknown");
     if (!isConnected())
         return unknown;
     const QSqlDatabase db = SharedConnection::database();

@@ -71,7 +71,7 @@ bool SystemDatabase::createTables()
 
 QString SystemDatabase::version()
 {
-    const QString unknown = QStringLiteral("unknown");
+    QString unknown = QStringLiteral("unknown");
     if (!isConnected() && !open())
         return unknown;
     if (!isConnected())
