@@ -1,0 +1,24 @@
+#include "helpviewer/helpprofile.h"
+#include "helpviewer/helprequest.h"
+#include "helpviewer/helpwindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const HelpRequest request = HelpRequest::fromArguments(QApplication::arguments());
+
+    HelpProfile profile;
+    if (!profile.load(request.profile)) {
+        QMessageBox::warning(nullptr, QStringLiteral("Vantoro Help"),
+                             QStringLiteral("The help pages could not be opened.\n%1")
+                                 .arg(profile.errorText()));
+        return 1;
+    }
+    HelpWindow window(profile);
+    window.showPage(request.page);
+    window.show();
+    return application.exec();
+}
