@@ -12,9 +12,9 @@ int main(int argc, char *argv[])
 
     HelpProfile profile;
     if (!profile.load(request.profile)) {
-        QMessageBox::warning(nullptr, QStringLiteral("Vantoro Help"),
-                             QStringLiteral("The help pages could not be opened.\n%1")
-                                 .arg(profile.errorText()));
+        QMessageBox::warning(
+            nullptr, QStringLiteral("Vantoro Help"),
+            QStringLiteral("The help pages could not be opened.\n%1").arg(profile.errorText()));
         return 1;
     }
     HelpWindow window(profile);

@@ -11,8 +11,8 @@ AboutDialog::AboutDialog(QWidget *parent, Qt::WindowFlags flags)
     ui->setupUi(this);
 
     QString html = QStringLiteral("<html><body><center><h2>Vantoro 2.2</h2>");
-    html += QStringLiteral("QT Version: ") + QString::fromLatin1(qVersion()) +
-            QStringLiteral("<br>");
+    html +=
+        QStringLiteral("QT Version: ") + QString::fromLatin1(qVersion()) + QStringLiteral("<br>");
     html += QStringLiteral("For support please use:<br>");
     html += QStringLiteral("E-mail: <a href='mailto:support@vantoro.example'>"
                            "support@vantoro.example</a><br>");
