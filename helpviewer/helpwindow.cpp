@@ -21,6 +21,7 @@ HelpWindow::HelpWindow(const HelpProfile &profile, QWidget *parent)
     ui->actionHome->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
     ui->actionHome->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     ui->splitter->setStretchFactor(1, 1);
+    ui->splitter->setSizes({220, 680});
     connect(ui->helpTextBrowser, &QTextBrowser::backwardAvailable, ui->actionBack,
             &QAction::setEnabled);
     connect(ui->helpTextBrowser, &QTextBrowser::forwardAvailable, ui->actionForward,
