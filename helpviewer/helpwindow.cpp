@@ -37,7 +37,8 @@ HelpWindow::~HelpWindow()
 
 void HelpWindow::showPage(const QString &page)
 {
-    const QString path = page.isEmpty() ? m_profile.startPage() : page;
+    // A page that is not there (an old link, a moved file) shows the start page.
+    const QString path = page.isEmpty() || !QFileInfo::exists(page) ? m_profile.startPage() : page;
     ui->helpTextBrowser->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 

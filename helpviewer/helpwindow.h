@@ -19,7 +19,7 @@ public:
     explicit HelpWindow(const HelpProfile &profile, QWidget *parent = nullptr);
     ~HelpWindow() override;
 
-    // A local file path; an empty text shows the start page.
+    // A local file path; an empty text or a missing file shows the start page.
     void showPage(const QString &page);
     QUrl currentPage() const;
 

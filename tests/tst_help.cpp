@@ -370,6 +370,12 @@ void HelpTest::viewerOpensStartPageOfProfile()
     auto *list = window.findChild<QListWidget *>(QStringLiteral("pageListWidget"));
     QCOMPARE(list->count(), profile.pages().size());
     QCOMPARE(list->currentRow(), 0);
+
+    window.showPage(QStringLiteral("help/faq.html"));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Questions and answers"));
+    window.showPage(QStringLiteral("help/no-such-page.html"));
+    QCOMPARE(window.currentPage(),
+             QUrl::fromLocalFile(QDir::current().filePath(QStringLiteral("help/index.html"))));
 }
 
 void HelpTest::viewerNavigatesBackForwardHomeAndList()
