@@ -3,11 +3,14 @@
 #include "helpviewer/helpwindow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The program's icon as installed in the desktop's icon theme.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vantoro")));
     const HelpRequest request = HelpRequest::fromArguments(QApplication::arguments());
 
     HelpProfile profile;
