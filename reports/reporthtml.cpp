@@ -10,6 +10,10 @@
 #include <QImageReader>
 #include <QLatin1String>
 #include <QList>
+#include <QSize>
+#include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -86,7 +90,8 @@ public:
     QString finish(QLatin1String closing);
 
     void appendSummary(const QDate &reportDate);
-    void appendItemList(QLatin1String header, bool fullRows);
+    void appendShortItemList();
+    void appendFullItemList();
     void appendItemBlocks();
     void appendGroups(const QList<ReportGroup> &groups, const GroupTexts &texts);
 
@@ -97,22 +102,18 @@ private:
     void appendPictureRow(const QString &path);
 
     InventoryStore *m_store;
+    QString m_title;
     QString m_html;
     QLatin1String m_rowColour = lightGrey;
 };
 
 ReportWriter::ReportWriter(InventoryStore *store, const QString &title, int reserveSize)
-    : m_store(store)
+    : m_store(store), m_title(title)
 {
     m_html.reserve(reserveSize);
     m_html += QLatin1String("<html><head><title>");
     m_html += title;
     m_html += QLatin1String("</title></head><body><center><table width='100%'>");
-    m_html += sectionOpening;
-    m_html += QLatin1String("<tr><td><b><u>Report Summary</u></b></td><td></td></tr>");
-    m_html += QLatin1String("<tr><td><b>Report:</b></td><td>");
-    m_html += title;
-    m_html += rowEnd;
 }
 
 QString ReportWriter::finish(QLatin1String closing)
@@ -133,6 +134,9 @@ void ReportWriter::appendSummary(const QDate &reportDate)
     double totalValue = 0.0;
     for (const Item *item : std::as_const(m_store->items))
         totalValue += double(item->quantity()) * item->itemValue();
+    m_html += sectionOpening;
+    m_html += QLatin1String("<tr><td><b><u>Report Summary</u></b></td><td></td></tr>");
+    appendLabelRow(QLatin1String("<tr><td><b>Report:</b></td><td>"), m_title);
     appendLabelRow(QLatin1String("<tr><td><b>Report Date:</b></td><td>"),
                    reportDate.toString(Qt::TextDate));
     appendLabelRow(QLatin1String("<tr><td><b>Total Items:</b></td><td>"),
@@ -170,15 +174,19 @@ void ReportWriter::appendShortRow(const Item *item)
                       ValueFormat::moneyText(item->itemValue())});
 }
 
-void ReportWriter::appendItemList(QLatin1String header, bool fullRows)
+void ReportWriter::appendShortItemList()
 {
     m_html += sectionOpening;
-    m_html += header;
+    m_html += shortItemHeader;
+    for (const Item *item : std::as_const(m_store->items))
+        appendShortRow(item);
+}
+
+void ReportWriter::appendFullItemList()
+{
+    m_html += sectionOpening;
+    m_html += fullItemHeader;
     for (const Item *item : std::as_const(m_store->items)) {
-        if (!fullRows) {
-            appendShortRow(item);
-            continue;
-        }
         appendStripedRow({item->name(), item->manufacturer(), item->model(), categoryName(item),
                           locationName(item), item->serialNumber(), dateText(item),
                           QString::number(item->quantity()),
@@ -294,13 +302,13 @@ QString buildReport(InventoryStore *store, const QString &reportId, const QDate 
     if (reportId == QLatin1String("ItemList")) {
         ReportWriter writer(store, QStringLiteral("Item List"), 2048 + 320 * itemCount);
         writer.appendSummary(reportDate);
-        writer.appendItemList(shortItemHeader, false);
+        writer.appendShortItemList();
         return writer.finish(listClosing);
     }
     if (reportId == QLatin1String("FullItemList")) {
         ReportWriter writer(store, QStringLiteral("Full Item List"), 2048 + 448 * itemCount);
         writer.appendSummary(reportDate);
-        writer.appendItemList(fullItemHeader, true);
+        writer.appendFullItemList();
         return writer.finish(listClosing);
     }
     if (reportId == QLatin1String("ItemListWithImage")) {
