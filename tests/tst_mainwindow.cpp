@@ -121,6 +121,7 @@ private slots:
     void openReplacesFile();
     void openInvalidFileKeepsCurrentFile();
     void failedNewShowsCurrentFileAgain();
+    void reopeningSpoiledFileLeavesNoFileOpen();
     void exitClosesWindow();
 
 private:
@@ -650,6 +651,25 @@ void MainWindowTest::failedNewShowsCurrentFileAgain()
     // The rows lead to live records of the open file again.
     clickRow(items(), findRow(items(), QStringLiteral("Television")));
     QVERIFY(pane()->toPlainText().contains(QStringLiteral("Television")));
+}
+
+void MainWindowTest::reopeningSpoiledFileLeavesNoFileOpen()
+{
+    const QString current = fixture(QStringLiteral("house.vtro"));
+    rememberFile(current);
+    window = startWindow();
+    TestFiles::sqlite(current, QStringLiteral("ALTER TABLE item DROP COLUMN imagelocation;"));
+
+    answerer->chooseFile(current);
+    answerer->pressButton(QMessageBox::Ok);
+    action(QStringLiteral("actionOpen"))->trigger();
+    QVERIFY(answerer->allAnswered());
+    QCOMPARE(answerer->titles.value(1), QStringLiteral("Vantoro File Error"));
+    // Nothing is open any more, so nothing of the file stays on show.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vantoro 2.1"));
+    checkEnabled(window.get(), false);
+    QCOMPARE(sections()->topLevelItem(0)->childCount(), 0);
+    QCOMPARE(items()->topLevelItemCount(), 0);
 }
 
 void MainWindowTest::exitClosesWindow()
