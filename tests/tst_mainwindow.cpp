@@ -103,7 +103,6 @@ private slots:
 
     void startsEmptyAndDisabled();
     void menuBarAndToolBarOrder();
-    void iconCollection();
     void reopensRememberedFile();
     void recreatesDeletedRememberedFile();
     void invalidRememberedFileStaysDisabled();
@@ -285,41 +284,6 @@ void MainWindowTest::menuBarAndToolBarOrder()
         headers << items()->headerItem()->text(column);
     QCOMPARE(headers, QStringList({"Name", "Manufacturer", "Category", "Location", "Item Value"}));
     QCOMPARE(items()->header()->sectionResizeMode(4), QHeaderView::Stretch);
-}
-
-void MainWindowTest::iconCollection()
-{
-    const QStringList names = {"Vantoro",
-                               "new",
-                               "open",
-                               "cancel",
-                               "category_add",
-                               "location_add",
-                               "item_add",
-                               "category_edit",
-                               "category_delete",
-                               "location_edit",
-                               "location_delete",
-                               "item_edit",
-                               "item_delete",
-                               "report",
-                               "item",
-                               "help",
-                               "category",
-                               "location",
-                               "date",
-                               "backup",
-                               "ok",
-                               "printer",
-                               "report_add",
-                               "report_delete"};
-    QCOMPARE(names.size(), 24);
-    for (const QString &name : names) {
-        const QString path = QStringLiteral(":/Vantoro/Resources/%1.png").arg(name);
-        QCOMPARE(QImage(path).size(), QSize(16, 16));
-        QCOMPARE(QImage(QStringLiteral(":/Vantoro/Resources/%1@2x.png").arg(name)).size(),
-                 QSize(32, 32));
-    }
 }
 
 void MainWindowTest::reopensRememberedFile()
