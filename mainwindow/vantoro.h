@@ -1,13 +1,24 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 
+#include <functional>
 #include <memory>
 
+class Category;
 class InventoryStore;
+class Item;
+class Location;
+class QTreeWidgetItem;
 class SystemDatabase;
 
-// The application's one main window.
+namespace Ui {
+class VantoroClass;
+}
+
+// The application's one main window: the sections tree, the items tree, the
+// detail pane and every command. It owns the system database and the store.
 class Vantoro : public QMainWindow
 {
     Q_OBJECT
@@ -16,10 +27,59 @@ public:
     explicit Vantoro(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~Vantoro() override;
 
-private:
-    void reopenLastFile();
+private slots:
+    void on_actionHelp_Contents_triggered();
+    void on_actionAbout_Vantoro_triggered();
+    void on_itemsTreeWidget_customContextMenuRequested(QPoint pos);
+    void on_sectionsTreeWidget_customContextMenuRequested(QPoint pos);
+    void on_actionAll_Items_triggered();
+    void on_actionReports_triggered();
+    void on_itemsTreeWidget_itemDoubleClicked(QTreeWidgetItem *row, int column);
+    void on_sectionsTreeWidget_itemDoubleClicked(QTreeWidgetItem *row, int column);
+    void on_itemsTreeWidget_itemClicked(QTreeWidgetItem *row, int column);
+    void on_sectionsTreeWidget_itemClicked(QTreeWidgetItem *row, int column);
+    void on_actionDeleteItem_triggered();
+    void on_actionEditItem_triggered();
+    void on_actionDeleteLocation_triggered();
+    void on_actionEditLocation_triggered();
+    void on_actionDeleteCategory_triggered();
+    void on_actionEditCategory_triggered();
+    void on_actionAddItem_triggered();
+    void on_actionAddLocation_triggered();
+    void on_actionAddCategory_triggered();
+    void on_actionExit_triggered();
+    void on_actionOpen_triggered();
+    void on_actionNew_triggered();
 
+private:
+    void disableInventoryUi();
+    void enableInventoryUi();
+
+    void fillSectionsTree();
+    void showAllItems();
+    void fillItemsTree(const std::function<bool(const Item *)> &shows);
+    void showCategoryItems(const Category *category);
+    void showLocationItems(const Location *location);
+    void refreshTrees();
+    void selectSection();
+
+    void updateCurrentItem();
+
+    void reopenLastFile();
+    void openChosenFile(const QString &path);
+    void activateFile();
+    void loadAndShowFile();
+    void showNoFile();
+    void releaseDroppedRecords();
+
+    std::unique_ptr<Ui::VantoroClass> ui;
     QString baseTitle;
+    QString sectionKind;
     std::unique_ptr<SystemDatabase> systemDatabase;
     std::unique_ptr<InventoryStore> store;
+    Item *currentItem = nullptr;
+    Category *currentCategory = nullptr;
+    Location *currentLocation = nullptr;
+    QTreeWidgetItem *categoriesRoot = nullptr;
+    QTreeWidgetItem *locationsRoot = nullptr;
 };

@@ -1,0 +1,66 @@
+#include <QIcon>
+#include <QtTest>
+
+// The icon collection, seen from a screen of double density.
+class IconsTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { qputenv("QT_SCALE_FACTOR", "2"); }
+
+private slots:
+    void collection_data();
+    void collection();
+};
+
+void IconsTest::collection_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"Vantoro",
+                             "new",
+                             "open",
+                             "cancel",
+                             "category_add",
+                             "location_add",
+                             "item_add",
+                             "category_edit",
+                             "category_delete",
+                             "location_edit",
+                             "location_delete",
+                             "item_edit",
+                             "item_delete",
+                             "report",
+                             "item",
+                             "help",
+                             "category",
+                             "location",
+                             "date",
+                             "backup",
+                             "ok",
+                             "printer",
+                             "report_add",
+                             "report_delete"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+void IconsTest::collection()
+{
+    QFETCH(QString, name);
+    const QString path = QStringLiteral(":/Vantoro/Resources/%1.png").arg(name);
+    const QString sharpPath = QStringLiteral(":/Vantoro/Resources/%1@2x.png").arg(name);
+    QCOMPARE(QImage(path).size(), QSize(16, 16));
+    const QImage sharp(sharpPath);
+    QCOMPARE(sharp.size(), QSize(32, 32));
+
+    // Drawn at 16 by 16 on this screen, the icon takes the 32 by 32 picture
+    // rather than an enlarged copy of the small one.
+    const QPixmap shown = QIcon(path).pixmap(QSize(16, 16), 2.0);
+    QCOMPARE(shown.size(), QSize(32, 32));
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+             sharp.convertToFormat(QImage::Format_ARGB32));
+}
+
+QTEST_MAIN(IconsTest)
+#include "tst_icons.moc"
