@@ -98,6 +98,7 @@ private slots:
     void failedInsertKeepsWhatWasTyped();
     void failedUpdateKeepsRow();
     void cancelWritesNothing();
+    void brokenCategoryLinkIsKept();
     void preview_data();
     void preview();
     void previewOfAwkwardPath();
@@ -555,6 +556,21 @@ void ItemDialogTest::cancelWritesNothing()
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(store->items.value(1)->serialNumber(), QStringLiteral("SN-77"));
     QCOMPARE(sql(itemColumns), before);
+}
+
+void ItemDialogTest::brokenCategoryLinkIsKept()
+{
+    // A row whose category was deleted outside the program.
+    sql(QStringLiteral("UPDATE item SET categoryid = 3 WHERE id = 1"));
+    QVERIFY(store->loadInventory());
+    dialog->setItem(store->items.value(1));
+    QCOMPARE(child<QComboBox>("categoryComboBox")->currentIndex(), -1);
+    dialog->show();
+    QTest::keyClicks(child<QLineEdit>("modelLineEdit"), QStringLiteral("b"));
+    child<QPushButton>("saveButton")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(sql(QStringLiteral("SELECT model, categoryid, locationid FROM item WHERE id = 1")),
+             QStringLiteral("TV-1b|3|2"));
 }
 
 void ItemDialogTest::preview_data()
