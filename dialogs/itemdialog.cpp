@@ -80,7 +80,7 @@ void ItemDialog::setItem(Item *record)
     if (path.isEmpty())
         return;
     qDebug().noquote() << QStringLiteral("image:") + path;
-    ui->itemimageTextBrowser->setHtml(previewImage(path));
+    ui->itemimageTextBrowser->setHtml(previewHtml(path));
     ui->clearimagePushButton->setEnabled(true);
 }
 
@@ -94,7 +94,7 @@ void ItemDialog::selectLocation(int id)
     ui->locationComboBox->setCurrentIndex(ui->locationComboBox->findData(id));
 }
 
-QString ItemDialog::previewImage(const QString &path) const
+QString ItemDialog::previewHtml(const QString &path) const
 {
     const QSize picture = pictureSize(path);
     const QRect box = ui->itemimageTextBrowser->geometry();
@@ -140,7 +140,7 @@ void ItemDialog::on_changeimageButton_clicked()
         return;
     const QString path = dialog.selectedFiles().constLast();
     item->setImageLocation(path);
-    const QString image = previewImage(path);
+    const QString image = previewHtml(path);
     qDebug().noquote() << path;
     ui->itemimageTextBrowser->setHtml(QStringLiteral("<html><body>") + image +
                                       QStringLiteral("</body></html>"));

@@ -35,7 +35,7 @@ private slots:
 
 private:
     void fillComboBoxes();
-    QString previewImage(const QString &path) const;
+    QString previewHtml(const QString &path) const;
     void copyFormIntoItem();
 
     std::unique_ptr<Ui::ItemDialogClass> ui;
