@@ -1,0 +1,181 @@
+#include "dialogs/itemdialog.h"
+
+#include "dialogs/calendardialog.h"
+#include "dialogs/writeerror.h"
+#include "model/item.h"
+#include "model/valueformat.h"
+#include "storage/inventorystore.h"
+#include "ui_itemdialog.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDoubleValidator>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMessageBox>
+
+namespace {
+
+// The preview box is the browser less a margin of 7 pixels each way.
+const int previewMargin = 7;
+
+QString startDirectory()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("c:\\");
+#else
+    return QDir::homePath();
+#endif
+}
+
+QSize pictureSize(const QString &path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid())
+        return size;
+    return reader.read().size();
+}
+
+} // namespace
+
+ItemDialog::ItemDialog(QWidget *parent, Qt::WindowFlags flags, InventoryStore *store)
+    : QDialog(parent, flags), ui(std::make_unique<Ui::ItemDialogClass>()), store(store),
+      blankItem(std::make_unique<Item>()), item(blankItem.get())
+{
+    ui->setupUi(this);
+    ui->itemvalueLineEdit->setValidator(new QDoubleValidator(this));
+    ui->clearimagePushButton->setEnabled(false);
+    fillComboBoxes();
+}
+
+ItemDialog::~ItemDialog() = default;
+
+void ItemDialog::fillComboBoxes()
+{
+    ui->categoryComboBox->clear();
+    for (const Category *category : std::as_const(store->categories))
+        ui->categoryComboBox->addItem(category->name(), category->id());
+    ui->locationComboBox->clear();
+    for (const Location *location : std::as_const(store->locations))
+        ui->locationComboBox->addItem(location->name(), location->id());
+    ui->dateacquiredDateEdit->setDate(QDate::currentDate());
+}
+
+void ItemDialog::setItem(Item *record)
+{
+    item = record;
+    ui->itemnameLineEdit->setText(item->name());
+    ui->manufacturerLineEdit->setText(item->manufacturer());
+    ui->modelLineEdit->setText(item->model());
+    selectCategory(item->category() ? item->category()->id() : 0);
+    selectLocation(item->location() ? item->location()->id() : 0);
+    ui->serialnumberLineEdit->setText(item->serialNumber());
+    if (item->dateAcquired().isValid())
+        ui->dateacquiredDateEdit->setDate(item->dateAcquired());
+    ui->quantitySpinBox->setValue(item->quantity());
+    ui->itemvalueLineEdit->setText(store->numberText(item->itemValue()).remove(QLatin1Char(',')));
+
+    const QString path = item->imageLocation();
+    if (path.isEmpty())
+        return;
+    qDebug().noquote() << QStringLiteral("image:") + path;
+    ui->itemimageTextBrowser->setHtml(previewHtml(path));
+    ui->clearimagePushButton->setEnabled(true);
+}
+
+void ItemDialog::selectCategory(int id)
+{
+    ui->categoryComboBox->setCurrentIndex(ui->categoryComboBox->findData(id));
+}
+
+void ItemDialog::selectLocation(int id)
+{
+    ui->locationComboBox->setCurrentIndex(ui->locationComboBox->findData(id));
+}
+
+QString ItemDialog::previewHtml(const QString &path) const
+{
+    const QSize picture = pictureSize(path);
+    const QRect box = ui->itemimageTextBrowser->geometry();
+    const QSize fitted =
+        store->fitImageSize(picture.width(), picture.height(), box.width() - previewMargin,
+                            box.height() - previewMargin);
+    return QStringLiteral("<img src=\"") + ValueFormat::imageSource(path) +
+           QStringLiteral("\" width='") + QString::number(fitted.width()) +
+           QStringLiteral("' height='") + QString::number(fitted.height()) + QStringLiteral("'>");
+}
+
+void ItemDialog::on_clearimagePushButton_clicked()
+{
+    item->setImageLocation(QStringLiteral(""));
+    ui->clearimagePushButton->setEnabled(false);
+}
+
+// Shifts digits in from the right like a till, always two decimals.
+void ItemDialog::on_itemvalueLineEdit_textChanged(const QString &)
+{
+    QString text = ui->itemvalueLineEdit->text().remove(QLatin1Char('.'));
+    if (text.size() >= 2)
+        text.insert(text.size() - 2, QLatin1Char('.'));
+    else if (text.size() == 1)
+        text.prepend(QLatin1Char('.'));
+    ui->itemvalueLineEdit->setText(text);
+}
+
+void ItemDialog::on_changedateButton_clicked()
+{
+    CalendarDialog calendar(nullptr, {});
+    calendar.setItem(item);
+    calendar.exec();
+    if (item->dateAcquired().isValid())
+        ui->dateacquiredDateEdit->setDate(item->dateAcquired());
+}
+
+void ItemDialog::on_changeimageButton_clicked()
+{
+    QFileDialog dialog(this, QStringLiteral("Find image..."), startDirectory());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constLast();
+    item->setImageLocation(path);
+    const QString image = previewHtml(path);
+    qDebug().noquote() << path;
+    ui->itemimageTextBrowser->setHtml(QStringLiteral("<html><body>") + image +
+                                      QStringLiteral("</body></html>"));
+    ui->clearimagePushButton->setEnabled(true);
+}
+
+void ItemDialog::on_saveButton_clicked()
+{
+    if (ui->itemnameLineEdit->text().isEmpty())
+        return;
+    // An item must reference an existing category and location.
+    if (store->categories.isEmpty() || store->locations.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Item"),
+                             QStringLiteral("Please add a category and a location first."));
+        return;
+    }
+    copyFormIntoItem();
+    if (!store->saveItem(item)) {
+        WriteError::show(this, QStringLiteral("Item"), store->lastErrorText());
+        return;
+    }
+    if (item == blankItem.get())
+        store->adopt(blankItem.release());
+    accept();
+}
+
+void ItemDialog::copyFormIntoItem()
+{
+    item->setName(ui->itemnameLineEdit->text());
+    item->setManufacturer(ui->manufacturerLineEdit->text());
+    item->setModel(ui->modelLineEdit->text());
+    item->setCategory(store->categories.value(ui->categoryComboBox->currentData().toInt()));
+    item->setLocation(store->locations.value(ui->locationComboBox->currentData().toInt()));
+    item->setSerialNumber(ui->serialnumberLineEdit->text());
+    item->setDateAcquired(ui->dateacquiredDateEdit->date());
+    item->setQuantity(ui->quantitySpinBox->value());
+    item->setItemValue(ui->itemvalueLineEdit->text().toDouble());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class InventoryStore;
+class Item;
+
+namespace Ui {
+class ItemDialogClass;
+}
+
+// The modal editor of one possession. Save writes the record to the
+// inventory file at once.
+class ItemDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ItemDialog(QWidget *parent, Qt::WindowFlags flags, InventoryStore *store);
+    ~ItemDialog() override;
+
+    // Edits the store's own record from now on.
+    void setItem(Item *item);
+    void selectCategory(int id);
+    void selectLocation(int id);
+
+private slots:
+    void on_clearimagePushButton_clicked();
+    void on_itemvalueLineEdit_textChanged(const QString &itemvalue);
+    void on_changedateButton_clicked();
+    void on_changeimageButton_clicked();
+    void on_saveButton_clicked();
+
+private:
+    void fillComboBoxes();
+    QString previewHtml(const QString &path) const;
+    void copyFormIntoItem();
+
+    std::unique_ptr<Ui::ItemDialogClass> ui;
+    InventoryStore *store;
+    // The new record until a save hands it to the store.
+    std::unique_ptr<Item> blankItem;
+    Item *item;
+};

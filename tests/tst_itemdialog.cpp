@@ -1,0 +1,741 @@
+#include "dialogs/itemdialog.h"
+#include "model/item.h"
+#include "model/valueformat.h"
+#include "storage/inventorystore.h"
+#include "tests/modalanswerer.h"
+#include "tests/testfiles.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString twoOfEach = QStringLiteral(
+    "INSERT INTO category VALUES (1, 'Kitchen', 0), (2, 'Garage', 0), (3, 'Gone', 1);\n"
+    "INSERT INTO location VALUES (1, 'Attic', 0), (2, 'Basement', 0);\n"
+    "INSERT INTO item VALUES (1, 'Television', 'Acme', 'TV-1', 2, 2, 'SN-77', '2024-03-10', 3, "
+    "1234567.891, '', 0);\n");
+
+const QString itemColumns = QStringLiteral(
+    "SELECT name, manufacturer, model, categoryid, locationid, serialnumber, dateacquired, "
+    "quantity, itemvalue, imagelocation, deleted FROM item");
+
+QTextImageFormat shownImage(const QTextBrowser *browser)
+{
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                return format.toImageFormat();
+        }
+    }
+    return QTextImageFormat();
+}
+
+// Clicks the cell of the given day of the shown month.
+bool clickDay(QCalendarWidget *calendar, int day)
+{
+    auto *view = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+    if (!view)
+        return false;
+    // Row 0 holds the day names and column 0 the week numbers.
+    for (int row = 1; row < view->model()->rowCount(); ++row) {
+        for (int column = 1; column < view->model()->columnCount(); ++column) {
+            const QModelIndex index = view->model()->index(row, column);
+            if (index.data().toInt() != day)
+                continue;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(index).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class ItemDialogTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void formLayout_data();
+    void formLayout();
+    void formSettings();
+    void tabOrder();
+    void combosListTheStore();
+    void presetSelection();
+    void typingShiftsDigitsIn();
+    void valueFieldRule_data();
+    void valueFieldRule();
+    void setItemFillsFormAndSavesUnchanged();
+    void quantityIsKept_data();
+    void quantityIsKept();
+    void emptyNameWritesNothing();
+    void newItemWithOnlyName();
+    void newItemNeedsCategoryAndLocation_data();
+    void newItemNeedsCategoryAndLocation();
+    void failedInsertKeepsWhatWasTyped();
+    void failedUpdateKeepsRow();
+    void cancelWritesNothing();
+    void brokenCategoryLinkIsKept();
+    void preview_data();
+    void preview();
+    void previewOfAwkwardPath();
+    void noPictureNoPreview();
+    void changeImage();
+    void cancelledFileDialogChangesNothing();
+    void clearImage();
+    void changeDateThroughCalendar();
+    void calendarDateStaysInMemoryOnCancel();
+
+private:
+    void openInventory(const QString &extraSql);
+    std::unique_ptr<ItemDialog> newDialog();
+    template <typename T> T *child(const char *name) const
+    {
+        return dialog->findChild<T *>(QLatin1String(name));
+    }
+    QString sql(const QString &statement) const { return TestFiles::sqlite(file, statement); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<InventoryStore> store;
+    std::unique_ptr<ItemDialog> dialog;
+    QString file;
+};
+
+void ItemDialogTest::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    openInventory(twoOfEach);
+}
+
+void ItemDialogTest::cleanup()
+{
+    dialog.reset();
+    store.reset();
+    dir.reset();
+}
+
+void ItemDialogTest::openInventory(const QString &extraSql)
+{
+    dialog.reset();
+    file = TestFiles::makeInventory(dir->filePath(QStringLiteral("home.vtro")), extraSql);
+    store = std::make_unique<InventoryStore>(nullptr);
+    QVERIFY(store->openFile(file));
+    QVERIFY(store->loadInventory());
+    dialog = newDialog();
+}
+
+std::unique_ptr<ItemDialog> ItemDialogTest::newDialog()
+{
+    return std::make_unique<ItemDialog>(nullptr, Qt::WindowFlags(), store.get());
+}
+
+void ItemDialogTest::formLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("itemnameLabel") << "itemnameLabel"
+                                   << "QLabel" << QRect(20, 20, 71, 16) << "Item Name:";
+    QTest::newRow("itemnameLineEdit") << "itemnameLineEdit"
+                                      << "QLineEdit" << QRect(20, 40, 200, 20) << "";
+    QTest::newRow("manufacturerLabel") << "manufacturerLabel"
+                                       << "QLabel" << QRect(20, 70, 88, 18) << "Manufacturer:";
+    QTest::newRow("manufacturerLineEdit") << "manufacturerLineEdit"
+                                          << "QLineEdit" << QRect(20, 90, 200, 20) << "";
+    QTest::newRow("modelLabel") << "modelLabel"
+                                << "QLabel" << QRect(20, 120, 46, 14) << "Model:";
+    QTest::newRow("modelLineEdit") << "modelLineEdit"
+                                   << "QLineEdit" << QRect(20, 140, 200, 20) << "";
+    QTest::newRow("categoryLabel") << "categoryLabel"
+                                   << "QLabel" << QRect(20, 170, 59, 18) << "Category:";
+    QTest::newRow("categoryComboBox") << "categoryComboBox"
+                                      << "QComboBox" << QRect(20, 190, 151, 22) << "";
+    QTest::newRow("locationLabel") << "locationLabel"
+                                   << "QLabel" << QRect(20, 220, 57, 18) << "Location:";
+    QTest::newRow("locationComboBox") << "locationComboBox"
+                                      << "QComboBox" << QRect(20, 240, 151, 22) << "";
+    QTest::newRow("serialnumberLabel") << "serialnumberLabel"
+                                       << "QLabel" << QRect(20, 270, 92, 18) << "Serial Number:";
+    QTest::newRow("serialnumberLineEdit") << "serialnumberLineEdit"
+                                          << "QLineEdit" << QRect(20, 290, 151, 20) << "";
+    QTest::newRow("dateacquiredLabel") << "dateacquiredLabel"
+                                       << "QLabel" << QRect(20, 320, 93, 18) << "Date Acquired:";
+    QTest::newRow("dateacquiredDateEdit") << "dateacquiredDateEdit"
+                                          << "QDateEdit" << QRect(20, 340, 111, 22) << "";
+    QTest::newRow("changedateButton") << "changedateButton"
+                                      << "QPushButton" << QRect(140, 340, 31, 23) << "";
+    QTest::newRow("quantityLabel") << "quantityLabel"
+                                   << "QLabel" << QRect(260, 20, 55, 18) << "Quantity:";
+    QTest::newRow("quantitySpinBox") << "quantitySpinBox"
+                                     << "QSpinBox" << QRect(263, 40, 100, 22) << "";
+    QTest::newRow("itemvalueLabel") << "itemvalueLabel"
+                                    << "QLabel" << QRect(260, 70, 69, 18) << "Item Value:";
+    QTest::newRow("itemvalueLineEdit") << "itemvalueLineEdit"
+                                       << "QLineEdit" << QRect(260, 90, 100, 20) << "";
+    QTest::newRow("itemimageLabel") << "itemimageLabel"
+                                    << "QLabel" << QRect(260, 120, 73, 18) << "Item Image:";
+    QTest::newRow("itemimageTextBrowser") << "itemimageTextBrowser"
+                                          << "QTextBrowser" << QRect(260, 140, 191, 191) << "";
+    QTest::newRow("changeimageButton")
+        << "changeimageButton"
+        << "QPushButton" << QRect(260, 340, 100, 27) << "Change Image";
+    QTest::newRow("clearimagePushButton")
+        << "clearimagePushButton"
+        << "QPushButton" << QRect(370, 340, 84, 27) << "&Clear Image";
+    QTest::newRow("line") << "line"
+                          << "QFrame" << QRect(20, 380, 431, 20) << "";
+    QTest::newRow("layoutWidget") << "layoutWidget"
+                                  << "QWidget" << QRect(20, 400, 431, 33) << "";
+}
+
+void ItemDialogTest::formLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QCOMPARE(dialog->objectName(), QStringLiteral("ItemDialogClass"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Item"));
+    QCOMPARE(dialog->size(), QSize(473, 438));
+    QCOMPARE(dialog->layout(), nullptr);
+    auto *widget = dialog->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QVERIFY(widget->inherits(kind.toLatin1()));
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        QCOMPARE(button->text(), text);
+}
+
+void ItemDialogTest::formSettings()
+{
+    auto *quantity = child<QSpinBox>("quantitySpinBox");
+    QCOMPARE(quantity->minimum(), 0);
+    QCOMPARE(quantity->maximum(), 2147483647);
+    QCOMPARE(quantity->singleStep(), 1);
+    QCOMPARE(quantity->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    auto *value = child<QLineEdit>("itemvalueLineEdit");
+    QCOMPARE(value->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(value->layoutDirection(), Qt::LeftToRight);
+    auto *validator = qobject_cast<const QDoubleValidator *>(value->validator());
+    QVERIFY(validator);
+    QCOMPARE(validator->parent(), dialog.get());
+    QCOMPARE(validator->decimals(), -1);
+
+    auto *date = child<QDateEdit>("dateacquiredDateEdit");
+    QCOMPARE(date->displayFormat(), QStringLiteral("MM/dd/yyyy"));
+    QVERIFY(!date->calendarPopup());
+    QCOMPARE(date->date(), QDate::currentDate());
+
+    auto *browser = child<QTextBrowser>("itemimageTextBrowser");
+    QCOMPARE(browser->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(browser->openExternalLinks());
+    QVERIFY(!child<QComboBox>("categoryComboBox")->isEditable());
+    QVERIFY(!child<QComboBox>("locationComboBox")->isEditable());
+    QVERIFY(!child<QPushButton>("clearimagePushButton")->isEnabled());
+    QVERIFY(child<QPushButton>("changedateButton")->text().isEmpty());
+
+    auto *row = child<QHBoxLayout>("hboxLayout");
+    QVERIFY(row);
+    QCOMPARE(row->spacing(), 6);
+    QCOMPARE(row->contentsMargins(), QMargins());
+    QCOMPARE(row->count(), 3);
+    QVERIFY(row->itemAt(0)->spacerItem());
+    QCOMPARE(row->itemAt(0)->spacerItem()->sizeHint(), QSize(131, 31));
+    QCOMPARE(row->itemAt(1)->widget(), child<QPushButton>("saveButton"));
+    QCOMPARE(row->itemAt(2)->widget(), child<QPushButton>("cancelButton"));
+    QCOMPARE(child<QPushButton>("saveButton")->text(), QStringLiteral("&Save"));
+    QCOMPARE(child<QPushButton>("cancelButton")->text(), QStringLiteral("Cancel"));
+}
+
+void ItemDialogTest::tabOrder()
+{
+    const QStringList expected = {
+        "itemnameLineEdit", "manufacturerLineEdit", "modelLineEdit",        "categoryComboBox",
+        "locationComboBox", "serialnumberLineEdit", "dateacquiredDateEdit", "changedateButton",
+        "quantitySpinBox",  "itemvalueLineEdit",    "changeimageButton",    "saveButton",
+        "cancelButton",     "itemimageTextBrowser"};
+    QStringList chain;
+    QWidget *widget = child<QWidget>("itemnameLineEdit");
+    do {
+        if (expected.contains(widget->objectName()) && !chain.contains(widget->objectName()))
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != child<QWidget>("itemnameLineEdit"));
+    QCOMPARE(chain, expected);
+}
+
+void ItemDialogTest::combosListTheStore()
+{
+    auto *categories = child<QComboBox>("categoryComboBox");
+    auto *locations = child<QComboBox>("locationComboBox");
+    QCOMPARE(categories->count(), store->categories.size());
+    QCOMPARE(locations->count(), store->locations.size());
+    int row = 0;
+    for (auto it = store->categories.cbegin(); it != store->categories.cend(); ++it, ++row) {
+        QCOMPARE(categories->itemText(row), it.value()->name());
+        QCOMPARE(categories->itemData(row, Qt::UserRole), QVariant(it.key()));
+        QVERIFY(categories->itemIcon(row).isNull());
+    }
+    row = 0;
+    for (auto it = store->locations.cbegin(); it != store->locations.cend(); ++it, ++row) {
+        QCOMPARE(locations->itemText(row), it.value()->name());
+        QCOMPARE(locations->itemData(row, Qt::UserRole), QVariant(it.key()));
+    }
+    QCOMPARE(categories->currentIndex(), 0);
+    QCOMPARE(locations->currentIndex(), 0);
+    QCOMPARE(categories->findText(QStringLiteral("Gone")), -1);
+}
+
+void ItemDialogTest::presetSelection()
+{
+    auto *categories = child<QComboBox>("categoryComboBox");
+    auto *locations = child<QComboBox>("locationComboBox");
+    dialog->selectLocation(2);
+    QCOMPARE(locations->currentText(), QStringLiteral("Basement"));
+    QCOMPARE(categories->currentIndex(), 0);
+    dialog->selectCategory(2);
+    QCOMPARE(categories->currentText(), QStringLiteral("Garage"));
+    dialog->selectCategory(3);
+    QCOMPARE(categories->currentIndex(), -1);
+}
+
+void ItemDialogTest::typingShiftsDigitsIn()
+{
+    dialog->show();
+    auto *value = child<QLineEdit>("itemvalueLineEdit");
+    value->setFocus();
+    QVERIFY(value->text().isEmpty());
+    const QStringList shown = {".1", ".12", "1.23", "12.34"};
+    for (int i = 0; i < shown.size(); ++i) {
+        QTest::keyClick(value, char('1' + i));
+        QCOMPARE(value->text(), shown.at(i));
+        QCOMPARE(value->cursorPosition(), value->text().size());
+    }
+    QTest::keyClick(value, Qt::Key_Backspace);
+    QCOMPARE(value->text(), QStringLiteral("1.23"));
+}
+
+void ItemDialogTest::valueFieldRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("one digit") << "5"
+                               << ".5"
+                               << "0.5";
+    QTest::newRow("point alone") << "."
+                                 << ""
+                                 << "0";
+    QTest::newRow("point typed between") << "12.3"
+                                         << "1.23"
+                                         << "1.23";
+    QTest::newRow("whole amount") << "12500"
+                                  << "125.00"
+                                  << "125";
+    QTest::newRow("letters refused") << "ab7"
+                                     << ".7"
+                                     << "0.7";
+}
+
+void ItemDialogTest::valueFieldRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, saved);
+    dialog->show();
+    auto *value = child<QLineEdit>("itemvalueLineEdit");
+    value->setFocus();
+    QTest::keyClicks(value, typed);
+    QCOMPARE(value->text(), shown);
+    QCOMPARE(value->text().count(QLatin1Char('.')), shown.isEmpty() ? 0 : 1);
+
+    QTest::keyClicks(child<QLineEdit>("itemnameLineEdit"), QStringLiteral("Lamp"));
+    child<QPushButton>("saveButton")->click();
+    QCOMPARE(sql(QStringLiteral("SELECT itemvalue FROM item WHERE name = 'Lamp'")), saved);
+}
+
+void ItemDialogTest::setItemFillsFormAndSavesUnchanged()
+{
+    Item *item = store->items.value(1);
+    QVERIFY(item);
+    dialog->setItem(item);
+    QCOMPARE(child<QLineEdit>("itemnameLineEdit")->text(), QStringLiteral("Television"));
+    QCOMPARE(child<QLineEdit>("manufacturerLineEdit")->text(), QStringLiteral("Acme"));
+    QCOMPARE(child<QLineEdit>("modelLineEdit")->text(), QStringLiteral("TV-1"));
+    QCOMPARE(child<QComboBox>("categoryComboBox")->currentText(), QStringLiteral("Garage"));
+    QCOMPARE(child<QComboBox>("locationComboBox")->currentText(), QStringLiteral("Basement"));
+    QCOMPARE(child<QLineEdit>("serialnumberLineEdit")->text(), QStringLiteral("SN-77"));
+    QCOMPARE(child<QDateEdit>("dateacquiredDateEdit")->date(), QDate(2024, 3, 10));
+    QCOMPARE(child<QDateEdit>("dateacquiredDateEdit")->text(), QStringLiteral("03/10/2024"));
+    QCOMPARE(child<QSpinBox>("quantitySpinBox")->value(), 3);
+    QCOMPARE(child<QLineEdit>("itemvalueLineEdit")->text(), QStringLiteral("1234567.89"));
+
+    const QString before = sql(itemColumns);
+    dialog->show();
+    child<QPushButton>("saveButton")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(sql(itemColumns),
+             QString(before).replace(QStringLiteral("1234567.891"), QStringLiteral("1234567.89")));
+    QCOMPARE(sql(QStringLiteral("SELECT itemvalue FROM item WHERE id = 1")),
+             QStringLiteral("1234567.89"));
+    QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM item")), QStringLiteral("1"));
+}
+
+void ItemDialogTest::quantityIsKept_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("above 99") << 150 << 150;
+    QTest::newRow("largest") << 2147483647 << 2147483647;
+    QTest::newRow("negative") << -3 << 0;
+}
+
+void ItemDialogTest::quantityIsKept()
+{
+    QFETCH(int, stored);
+    QFETCH(int, shown);
+    sql(QStringLiteral("UPDATE item SET quantity = %1 WHERE id = 1").arg(stored));
+    QVERIFY(store->loadInventory());
+    dialog->setItem(store->items.value(1));
+    QCOMPARE(child<QSpinBox>("quantitySpinBox")->value(), shown);
+    child<QPushButton>("saveButton")->click();
+    QCOMPARE(sql(QStringLiteral("SELECT quantity FROM item WHERE id = 1")), QString::number(shown));
+}
+
+void ItemDialogTest::emptyNameWritesNothing()
+{
+    ModalAnswerer answerer;
+    dialog->show();
+    child<QPushButton>("saveButton")->click();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM item")), QStringLiteral("1"));
+    QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
+}
+
+void ItemDialogTest::newItemWithOnlyName()
+{
+    auto *categories = child<QComboBox>("categoryComboBox");
+    auto *locations = child<QComboBox>("locationComboBox");
+    const int firstCategory = store->categories.cbegin().key();
+    const int firstLocation = store->locations.cbegin().key();
+    QCOMPARE(categories->currentData().toInt(), firstCategory);
+    QCOMPARE(locations->currentData().toInt(), firstLocation);
+
+    dialog->show();
+    QTest::keyClicks(child<QLineEdit>("itemnameLineEdit"), QStringLiteral("Kettle"));
+    child<QPushButton>("saveButton")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(sql(itemColumns + QStringLiteral(" WHERE id = 2")),
+             QStringLiteral("Kettle|||%1|%2||%3|0|0||0")
+                 .arg(firstCategory)
+                 .arg(firstLocation)
+                 .arg(QDate::currentDate().toString(Qt::ISODate)));
+    QVERIFY(store->items.contains(2));
+    QCOMPARE(store->items.value(2)->name(), QStringLiteral("Kettle"));
+}
+
+void ItemDialogTest::newItemNeedsCategoryAndLocation_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("no category") << QStringLiteral("INSERT INTO location VALUES (1, 'Attic', 0);\n"
+                                                   "INSERT INTO category VALUES (1, 'Gone', 1);\n");
+    QTest::newRow("no location") << QStringLiteral(
+        "INSERT INTO category VALUES (1, 'Tools', 0);\n");
+    QTest::newRow("empty inventory") << QString();
+}
+
+void ItemDialogTest::newItemNeedsCategoryAndLocation()
+{
+    QFETCH(QString, fixture);
+    openInventory(fixture);
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
+    dialog->show();
+    QTest::keyClicks(child<QLineEdit>("itemnameLineEdit"), QStringLiteral("Drill"));
+    QTest::keyClicks(child<QLineEdit>("itemvalueLineEdit"), QStringLiteral("995"));
+    child<QPushButton>("saveButton")->click();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.titles, QStringList{"Item"});
+    QCOMPARE(answerer.texts, QStringList{"Please add a category and a location first."});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(child<QLineEdit>("itemnameLineEdit")->text(), QStringLiteral("Drill"));
+    QCOMPARE(child<QLineEdit>("itemvalueLineEdit")->text(), QStringLiteral("9.95"));
+    QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM item")), QStringLiteral("0"));
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+void ItemDialogTest::failedInsertKeepsWhatWasTyped()
+{
+    sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON item BEGIN SELECT RAISE(ABORT, "
+                       "'disk quota exceeded'); END;"));
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
+    dialog->show();
+    QTest::keyClicks(child<QLineEdit>("itemnameLineEdit"), QStringLiteral("Drill"));
+    QTest::keyClicks(child<QLineEdit>("modelLineEdit"), QStringLiteral("D-9"));
+    child<QPushButton>("saveButton")->click();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.titles, QStringList{"Item"});
+    QVERIFY2(answerer.texts.value(0).contains(QStringLiteral("disk quota exceeded")),
+             qPrintable(answerer.texts.value(0)));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(child<QLineEdit>("itemnameLineEdit")->text(), QStringLiteral("Drill"));
+    QCOMPARE(child<QLineEdit>("modelLineEdit")->text(), QStringLiteral("D-9"));
+    QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM item")), QStringLiteral("1"));
+
+    // Once the file takes writes again, the same dialog saves what was typed.
+    sql(QStringLiteral("DROP TRIGGER refuse;"));
+    child<QPushButton>("saveButton")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(sql(QStringLiteral("SELECT name, model FROM item WHERE id = 2")),
+             QStringLiteral("Drill|D-9"));
+    QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM item")), QStringLiteral("2"));
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+void ItemDialogTest::failedUpdateKeepsRow()
+{
+    sql(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON item BEGIN SELECT RAISE(ABORT, "
+                       "'file is locked'); END;"));
+    const QString before = sql(itemColumns);
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
+    dialog->setItem(store->items.value(1));
+    dialog->show();
+    auto *name = child<QLineEdit>("itemnameLineEdit");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Radio"));
+    child<QPushButton>("saveButton")->click();
+    QVERIFY(answerer.allAnswered());
+    QVERIFY(answerer.texts.value(0).contains(QStringLiteral("file is locked")));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(name->text(), QStringLiteral("Radio"));
+    QCOMPARE(sql(itemColumns), before);
+    QCOMPARE(store->items.value(1)->name(), QStringLiteral("Television"));
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+void ItemDialogTest::cancelWritesNothing()
+{
+    const QString before = sql(itemColumns);
+    dialog->setItem(store->items.value(1));
+    dialog->show();
+    QTest::keyClicks(child<QLineEdit>("serialnumberLineEdit"), QStringLiteral("-X"));
+    child<QPushButton>("cancelButton")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(store->items.value(1)->serialNumber(), QStringLiteral("SN-77"));
+    QCOMPARE(sql(itemColumns), before);
+}
+
+void ItemDialogTest::brokenCategoryLinkIsKept()
+{
+    // A row whose category was deleted outside the program.
+    sql(QStringLiteral("UPDATE item SET categoryid = 3 WHERE id = 1"));
+    QVERIFY(store->loadInventory());
+    dialog->setItem(store->items.value(1));
+    QCOMPARE(child<QComboBox>("categoryComboBox")->currentIndex(), -1);
+    dialog->show();
+    QTest::keyClicks(child<QLineEdit>("modelLineEdit"), QStringLiteral("b"));
+    child<QPushButton>("saveButton")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(sql(QStringLiteral("SELECT model, categoryid, locationid FROM item WHERE id = 1")),
+             QStringLiteral("TV-1b|3|2"));
+}
+
+void ItemDialogTest::preview_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("wide") << QSize(400, 200) << QSize(184, 92);
+    QTest::newRow("tall") << QSize(100, 400) << QSize(46, 184);
+    QTest::newRow("small grows") << QSize(50, 50) << QSize(184, 184);
+    QTest::newRow("unreadable") << QSize() << QSize(184, 184);
+}
+
+void ItemDialogTest::preview()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, shown);
+    const QString path = dir->filePath(QStringLiteral("picture.png"));
+    if (picture.isValid())
+        TestFiles::makePicture(path, picture.width(), picture.height());
+    else
+        TestFiles::writeBytes(path, "not a picture");
+    sql(QStringLiteral("UPDATE item SET imagelocation = '%1' WHERE id = 1").arg(path));
+    QVERIFY(store->loadInventory());
+
+    dialog->setItem(store->items.value(1));
+    const QTextImageFormat image = shownImage(child<QTextBrowser>("itemimageTextBrowser"));
+    QVERIFY(!image.name().isEmpty());
+    QCOMPARE(image.name(), path);
+    QCOMPARE(QSize(int(image.width()), int(image.height())), shown);
+    QVERIFY(child<QPushButton>("clearimagePushButton")->isEnabled());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+}
+
+void ItemDialogTest::previewOfAwkwardPath()
+{
+    QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("Ann's #1 100%")));
+    const QString path =
+        TestFiles::makePicture(dir->filePath(QStringLiteral("Ann's #1 100%/tv?.png")), 400, 200);
+    Item *item = store->items.value(1);
+    item->setImageLocation(path);
+    dialog->setItem(item);
+    auto *browser = child<QTextBrowser>("itemimageTextBrowser");
+    const QTextImageFormat image = shownImage(browser);
+    QCOMPARE(image.name(), ValueFormat::imageSource(path));
+    QCOMPARE(QSize(int(image.width()), int(image.height())), QSize(184, 92));
+    const QVariant loaded = browser->loadResource(QTextDocument::ImageResource, QUrl(image.name()));
+    // The browser reads the very file from the encoded name.
+    QVERIFY(loaded.toByteArray().startsWith("\x89PNG"));
+}
+
+void ItemDialogTest::noPictureNoPreview()
+{
+    dialog->setItem(store->items.value(1));
+    QVERIFY(shownImage(child<QTextBrowser>("itemimageTextBrowser")).name().isEmpty());
+    QVERIFY(child<QTextBrowser>("itemimageTextBrowser")->toPlainText().isEmpty());
+    QVERIFY(!child<QPushButton>("clearimagePushButton")->isEnabled());
+}
+
+void ItemDialogTest::changeImage()
+{
+    const QString path =
+        TestFiles::makePicture(dir->filePath(QStringLiteral("kettle.png")), 400, 200);
+    Item *item = store->items.value(1);
+    dialog->setItem(item);
+    dialog->show();
+    ModalAnswerer answerer;
+    answerer.chooseFile(path);
+    child<QPushButton>("changeimageButton")->click();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.titles, QStringList{"Find image..."});
+    QCOMPARE(item->imageLocation(), path);
+    const QTextImageFormat image = shownImage(child<QTextBrowser>("itemimageTextBrowser"));
+    QCOMPARE(image.name(), path);
+    QCOMPARE(QSize(int(image.width()), int(image.height())), QSize(184, 92));
+    QVERIFY(child<QPushButton>("clearimagePushButton")->isEnabled());
+
+    child<QPushButton>("saveButton")->click();
+    QCOMPARE(sql(QStringLiteral("SELECT imagelocation FROM item WHERE id = 1")), path);
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+void ItemDialogTest::cancelledFileDialogChangesNothing()
+{
+    Item *item = store->items.value(1);
+    dialog->setItem(item);
+    dialog->show();
+    ModalAnswerer answerer;
+    answerer.pressEscape();
+    child<QPushButton>("changeimageButton")->click();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(item->imageLocation(), QString());
+    QVERIFY(shownImage(child<QTextBrowser>("itemimageTextBrowser")).name().isEmpty());
+    QVERIFY(!child<QPushButton>("clearimagePushButton")->isEnabled());
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+void ItemDialogTest::clearImage()
+{
+    const QString path =
+        TestFiles::makePicture(dir->filePath(QStringLiteral("radio.png")), 100, 100);
+    sql(QStringLiteral("UPDATE item SET imagelocation = '%1' WHERE id = 1").arg(path));
+    QVERIFY(store->loadInventory());
+    Item *item = store->items.value(1);
+    dialog->setItem(item);
+    auto *clear = child<QPushButton>("clearimagePushButton");
+    clear->click();
+    QVERIFY(!clear->isEnabled());
+    QVERIFY(item->imageLocation().isEmpty());
+    QVERIFY(!item->imageLocation().isNull());
+    // The preview keeps the picture until the dialog closes.
+    QCOMPARE(shownImage(child<QTextBrowser>("itemimageTextBrowser")).name(), path);
+    child<QPushButton>("saveButton")->click();
+    QCOMPARE(sql(QStringLiteral("SELECT quote(imagelocation) FROM item WHERE id = 1")),
+             QStringLiteral("''"));
+}
+
+void ItemDialogTest::changeDateThroughCalendar()
+{
+    Item *item = store->items.value(1);
+    dialog->setItem(item);
+    dialog->show();
+    ModalAnswerer answerer;
+    bool clicked = false;
+    answerer.expect([&clicked](QWidget *modal) {
+        auto *calendar = modal->findChild<QCalendarWidget *>(QStringLiteral("dateCalendarWidget"));
+        clicked = calendar && clickDay(calendar, 20);
+    });
+    child<QPushButton>("changedateButton")->click();
+    QVERIFY(clicked);
+    QCOMPARE(item->dateAcquired(), QDate(2024, 3, 20));
+    QCOMPARE(child<QDateEdit>("dateacquiredDateEdit")->date(), QDate(2024, 3, 20));
+    child<QPushButton>("saveButton")->click();
+    QCOMPARE(sql(QStringLiteral("SELECT dateacquired FROM item WHERE id = 1")),
+             QStringLiteral("2024-03-20"));
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+void ItemDialogTest::calendarDateStaysInMemoryOnCancel()
+{
+    dialog->show();
+    ModalAnswerer answerer;
+    answerer.pressEscape();
+    child<QPushButton>("changedateButton")->click();
+    QVERIFY(answerer.allAnswered());
+    // A new item has no date yet: the field keeps today.
+    QCOMPARE(child<QDateEdit>("dateacquiredDateEdit")->date(), QDate::currentDate());
+
+    Item *item = store->items.value(1);
+    dialog = newDialog();
+    dialog->setItem(item);
+    dialog->show();
+    answerer.expect([](QWidget *modal) {
+        auto *calendar = modal->findChild<QCalendarWidget *>(QStringLiteral("dateCalendarWidget"));
+        if (calendar)
+            QTest::keyClick(calendar->findChild<QTableView *>(), Qt::Key_Right);
+    });
+    child<QPushButton>("changedateButton")->click();
+    QCOMPARE(item->dateAcquired(), QDate(2024, 3, 11));
+    child<QPushButton>("cancelButton")->click();
+    QCOMPARE(item->dateAcquired(), QDate(2024, 3, 11));
+    QCOMPARE(sql(QStringLiteral("SELECT dateacquired FROM item WHERE id = 1")),
+             QStringLiteral("2024-03-10"));
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+QTEST_MAIN(ItemDialogTest)
+#include "tst_itemdialog.moc"
