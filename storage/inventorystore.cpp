@@ -48,10 +48,10 @@ Record *adoptInto(std::vector<std::unique_ptr<Record>> &owned, Record *record)
 {
     if (!record)
         return nullptr;
-    const bool known = std::any_of(owned.rbegin(), owned.rend(),
-                                   [record](const std::unique_ptr<Record> &owner) {
-                                       return owner.get() == record;
-                                   });
+    const bool known =
+        std::any_of(owned.rbegin(), owned.rend(), [record](const std::unique_ptr<Record> &owner) {
+            return owner.get() == record;
+        });
     if (!known)
         owned.emplace_back(record);
     return record;
@@ -59,9 +59,7 @@ Record *adoptInto(std::vector<std::unique_ptr<Record>> &owned, Record *record)
 
 } // namespace
 
-InventoryStore::InventoryStore(SystemDatabase *systemDatabase) : m_systemDatabase(systemDatabase)
-{
-}
+InventoryStore::InventoryStore(SystemDatabase *systemDatabase) : m_systemDatabase(systemDatabase) {}
 
 InventoryStore::~InventoryStore() = default;
 
@@ -71,25 +69,31 @@ bool InventoryStore::connectFile(const QString &path)
     return SharedConnection::connectTo(path);
 }
 
+QStringList InventoryStore::tableStatements()
+{
+    return {QStringLiteral("CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, "
+                           "manufacturer VARCHAR(100), model VARCHAR(100), categoryid INTEGER, "
+                           "locationid INTEGER, serialnumber VARCHAR(100), dateacquired DATE, "
+                           "quantity INTEGER, itemvalue DECIMAL, imagelocation VARCHAR(200), "
+                           "deleted BOOL);"),
+            QStringLiteral("CREATE TABLE category (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT "
+                           "NULL, deleted BOOL);"),
+            QStringLiteral("CREATE TABLE location (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT "
+                           "NULL, deleted BOOL);"),
+            QStringLiteral("CREATE TABLE filedata( firstname varchar(50), lastname varchar(50), "
+                           "address varchar(200), version varchar(10) );")};
+}
+
 bool InventoryStore::createSchema()
 {
     if (!isConnected())
         return false;
-    static const char *const statements[] = {
-        "CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, manufacturer "
-        "VARCHAR(100), model VARCHAR(100), categoryid INTEGER, locationid INTEGER, serialnumber "
-        "VARCHAR(100), dateacquired DATE, quantity INTEGER, itemvalue DECIMAL, imagelocation "
-        "VARCHAR(200), deleted BOOL);",
-        "CREATE TABLE category (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, deleted BOOL);",
-        "CREATE TABLE location (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, deleted BOOL);",
-        "CREATE TABLE filedata( firstname varchar(50), lastname varchar(50), address "
-        "varchar(200), version varchar(10) );",
-        "INSERT INTO filedata( firstname, lastname, address, version ) VALUES ( '', '', '', "
-        "'2.1' );",
-    };
+    QStringList statements = tableStatements();
+    statements << QStringLiteral("INSERT INTO filedata( firstname, lastname, address, version ) "
+                                 "VALUES ( '', '', '', '2.1' );");
     QSqlQuery query(SharedConnection::database());
-    for (const char *statement : statements) {
-        if (!query.exec(QString::fromLatin1(statement)))
+    for (const QString &statement : std::as_const(statements)) {
+        if (!query.exec(statement))
             qDebug() << "createSchema:" << query.lastError().text();
     }
     return true;
@@ -199,11 +203,18 @@ bool InventoryStore::validateSchema(const QString &version)
     if (version != currentVersion)
         return false;
 
-    static const QStringList itemColumns = {
-        QStringLiteral("id"),           QStringLiteral("name"),         QStringLiteral("manufacturer"),
-        QStringLiteral("model"),        QStringLiteral("categoryid"),   QStringLiteral("locationid"),
-        QStringLiteral("serialnumber"), QStringLiteral("dateacquired"), QStringLiteral("quantity"),
-        QStringLiteral("itemvalue"),    QStringLiteral("imagelocation"), QStringLiteral("deleted")};
+    static const QStringList itemColumns = {QStringLiteral("id"),
+                                            QStringLiteral("name"),
+                                            QStringLiteral("manufacturer"),
+                                            QStringLiteral("model"),
+                                            QStringLiteral("categoryid"),
+                                            QStringLiteral("locationid"),
+                                            QStringLiteral("serialnumber"),
+                                            QStringLiteral("dateacquired"),
+                                            QStringLiteral("quantity"),
+                                            QStringLiteral("itemvalue"),
+                                            QStringLiteral("imagelocation"),
+                                            QStringLiteral("deleted")};
     static const QStringList namedColumns = {QStringLiteral("id"), QStringLiteral("name"),
                                              QStringLiteral("deleted")};
     static const QStringList fileColumns = {QStringLiteral("firstname"), QStringLiteral("lastname"),
@@ -214,7 +225,8 @@ bool InventoryStore::validateSchema(const QString &version)
     const QStringList tables = db.tables();
     for (const QString &table : tables) {
         if (table == QLatin1String("item")) {
-            count += 1 + countColumns(db, QStringLiteral("select * from item LIMIT 0, 0"), itemColumns);
+            count +=
+                1 + countColumns(db, QStringLiteral("select * from item LIMIT 0, 0"), itemColumns);
         } else if (table == QLatin1String("category")) {
             count += 1 + countColumns(db, QStringLiteral("select * from category LIMIT 0, 0"),
                                       namedColumns);
@@ -231,9 +243,10 @@ bool InventoryStore::validateSchema(const QString &version)
 
 bool InventoryStore::loadInventory()
 {
-    categories.clear();
-    locations.clear();
-    items.clear();
+    clearMaps();
+    // Another file (system.db) may hold the shared connection: nothing to read.
+    if (!isConnected())
+        return true;
     const QSqlDatabase db = SharedConnection::database();
 
     QSqlQuery query(db);
@@ -305,12 +318,14 @@ bool InventoryStore::loadInventory()
 
 bool InventoryStore::saveCategory(Category *category)
 {
-    ensureOpen();
     int newId = 0;
-    const bool ok = writeNamedRow(
-        QStringLiteral("UPDATE category SET name = :name, deleted = :deleted WHERE id = :id;"),
-        QStringLiteral("INSERT INTO category(id, name, deleted) VALUES (NULL, :name, :deleted);"),
-        category->id(), category->name(), category->isDeleted(), &newId);
+    const bool ok =
+        ensureOpen() &&
+        writeNamedRow(
+            QStringLiteral("UPDATE category SET name = :name, deleted = :deleted WHERE id = :id;"),
+            QStringLiteral(
+                "INSERT INTO category(id, name, deleted) VALUES (NULL, :name, :deleted);"),
+            category->id(), category->name(), category->isDeleted(), &newId);
     if (ok && category->id() == 0)
         category->setId(newId);
     loadInventory();
@@ -319,12 +334,14 @@ bool InventoryStore::saveCategory(Category *category)
 
 bool InventoryStore::saveLocation(Location *location)
 {
-    ensureOpen();
     int newId = 0;
-    const bool ok = writeNamedRow(
-        QStringLiteral("UPDATE location SET name = :name, deleted = :deleted WHERE id = :id;"),
-        QStringLiteral("INSERT INTO location(id, name, deleted) VALUES (NULL, :name, :deleted);"),
-        location->id(), location->name(), location->isDeleted(), &newId);
+    const bool ok =
+        ensureOpen() &&
+        writeNamedRow(
+            QStringLiteral("UPDATE location SET name = :name, deleted = :deleted WHERE id = :id;"),
+            QStringLiteral(
+                "INSERT INTO location(id, name, deleted) VALUES (NULL, :name, :deleted);"),
+            location->id(), location->name(), location->isDeleted(), &newId);
     if (ok && location->id() == 0)
         location->setId(newId);
     loadInventory();
@@ -333,8 +350,7 @@ bool InventoryStore::saveLocation(Location *location)
 
 bool InventoryStore::saveItem(Item *item)
 {
-    ensureOpen();
-    const bool ok = writeItem(item);
+    const bool ok = ensureOpen() && writeItem(item);
     loadInventory();
     return ok;
 }
@@ -370,12 +386,16 @@ bool InventoryStore::writeNamedRow(const QString &updateSql, const QString &inse
 
 bool InventoryStore::writeItem(Item *item)
 {
+    // A reference to a record that was never stored would be a link to nothing.
+    const bool hasCategory = item->category() && item->category()->id() > 0;
+    const bool hasLocation = item->location() && item->location()->id() > 0;
+    int categoryId = hasCategory ? item->category()->id() : 0;
+    int locationId = hasLocation ? item->location()->id() : 0;
     QSqlQuery query(SharedConnection::database());
-    int categoryId = item->category() ? item->category()->id() : 0;
-    int locationId = item->location() ? item->location()->id() : 0;
     if (item->id() == 0) {
-        if (!item->category() || !item->location()) {
+        if (!hasCategory || !hasLocation) {
             m_lastErrorText = QStringLiteral("An item needs a category and a location.");
+            m_lastErrorCode.clear();
             return false;
         }
         query.prepare(QStringLiteral(
@@ -384,18 +404,19 @@ bool InventoryStore::writeItem(Item *item)
             ":manufacturer, :model, :categoryid, :locationid, :serialnumber, :dateacquired, "
             ":quantity, :itemvalue, :imagelocation, :deleted);"));
     } else {
-        if (!item->category() || !item->location()) {
+        if (!hasCategory || !hasLocation) {
             // A broken link from the file: keep what the row holds rather than
             // writing a link to nothing.
             QSqlQuery stored(SharedConnection::database());
-            stored.prepare(QStringLiteral("SELECT categoryid, locationid FROM item WHERE id = :id"));
+            stored.prepare(
+                QStringLiteral("SELECT categoryid, locationid FROM item WHERE id = :id"));
             stored.bindValue(QStringLiteral(":id"), item->id());
             if (!execute(stored))
                 return false;
             if (stored.next()) {
-                if (!item->category())
+                if (!hasCategory)
                     categoryId = stored.value(0).toInt();
-                if (!item->location())
+                if (!hasLocation)
                     locationId = stored.value(1).toInt();
             }
         }
@@ -441,6 +462,7 @@ bool InventoryStore::execute(QSqlQuery &query)
     if (query.exec())
         return true;
     m_lastErrorText = query.lastError().text();
+    m_lastErrorCode = query.lastError().nativeErrorCode();
     qDebug() << "InventoryStore:" << m_lastErrorText;
     return false;
 }
@@ -469,7 +491,11 @@ bool InventoryStore::deleteCategory(Category *category)
     ensureOpen();
     categories.remove(category->id());
     category->setDeleted(true);
-    return saveCategory(category);
+    if (saveCategory(category))
+        return true;
+    // The row is still live, so the record must say so too.
+    category->setDeleted(false);
+    return false;
 }
 
 bool InventoryStore::deleteLocation(Location *location)
@@ -477,7 +503,11 @@ bool InventoryStore::deleteLocation(Location *location)
     ensureOpen();
     locations.remove(location->id());
     location->setDeleted(true);
-    return saveLocation(location);
+    if (saveLocation(location))
+        return true;
+    // The row is still live, so the record must say so too.
+    location->setDeleted(false);
+    return false;
 }
 
 bool InventoryStore::deleteItem(Item *item)
@@ -485,7 +515,11 @@ bool InventoryStore::deleteItem(Item *item)
     ensureOpen();
     items.remove(item->id());
     item->setDeleted(true);
-    return saveItem(item);
+    if (saveItem(item))
+        return true;
+    // The row is still live, so the record must say so too.
+    item->setDeleted(false);
+    return false;
 }
 
 bool InventoryStore::categoryHasItems(const Category *category) const
@@ -510,17 +544,20 @@ bool InventoryStore::deleteCategoryItems(const Category *category)
 {
     const QHash<int, Item *> snapshot = items;
     const int categoryId = category->id();
-    ensureOpen();
-    const bool ok = runInTransaction([&]() {
-        for (Item *item : snapshot) {
-            if (!item->category() || item->category()->id() != categoryId)
-                continue;
-            item->setDeleted(true);
-            if (!writeItem(item))
-                return false;
-        }
-        return true;
-    });
+    QList<Item *> marked;
+    const bool ok = ensureOpen() && runInTransaction([&]() {
+                        for (Item *item : snapshot) {
+                            if (!item->category() || item->category()->id() != categoryId)
+                                continue;
+                            item->setDeleted(true);
+                            marked << item;
+                            if (!writeItem(item))
+                                return false;
+                        }
+                        return true;
+                    });
+    if (!ok)
+        unmarkDeleted(marked);
     loadInventory();
     return ok;
 }
@@ -529,17 +566,20 @@ bool InventoryStore::deleteLocationItems(const Location *location)
 {
     const QHash<int, Item *> snapshot = items;
     const int locationId = location->id();
-    ensureOpen();
-    const bool ok = runInTransaction([&]() {
-        for (Item *item : snapshot) {
-            if (!item->location() || item->location()->id() != locationId)
-                continue;
-            item->setDeleted(true);
-            if (!writeItem(item))
-                return false;
-        }
-        return true;
-    });
+    QList<Item *> marked;
+    const bool ok = ensureOpen() && runInTransaction([&]() {
+                        for (Item *item : snapshot) {
+                            if (!item->location() || item->location()->id() != locationId)
+                                continue;
+                            item->setDeleted(true);
+                            marked << item;
+                            if (!writeItem(item))
+                                return false;
+                        }
+                        return true;
+                    });
+    if (!ok)
+        unmarkDeleted(marked);
     loadInventory();
     return ok;
 }
@@ -548,17 +588,21 @@ bool InventoryStore::moveCategoryItems(const Category *from, Category *to)
 {
     const QHash<int, Item *> snapshot = items;
     const int fromId = from->id();
-    ensureOpen();
-    const bool ok = runInTransaction([&]() {
-        for (Item *item : snapshot) {
-            if (!item->category() || item->category()->id() != fromId)
-                continue;
-            item->setCategory(to);
-            if (!writeItem(item))
-                return false;
-        }
-        return true;
-    });
+    QHash<Item *, Category *> moved;
+    const bool ok = ensureOpen() && runInTransaction([&]() {
+                        for (Item *item : snapshot) {
+                            if (!item->category() || item->category()->id() != fromId)
+                                continue;
+                            moved.insert(item, item->category());
+                            item->setCategory(to);
+                            if (!writeItem(item))
+                                return false;
+                        }
+                        return true;
+                    });
+    // The rows were rolled back: the records go back to what the rows hold.
+    for (auto it = moved.cbegin(); !ok && it != moved.cend(); ++it)
+        it.key()->setCategory(it.value());
     loadInventory();
     return ok;
 }
@@ -567,17 +611,21 @@ bool InventoryStore::moveLocationItems(const Location *from, Location *to)
 {
     const QHash<int, Item *> snapshot = items;
     const int fromId = from->id();
-    ensureOpen();
-    const bool ok = runInTransaction([&]() {
-        for (Item *item : snapshot) {
-            if (!item->location() || item->location()->id() != fromId)
-                continue;
-            item->setLocation(to);
-            if (!writeItem(item))
-                return false;
-        }
-        return true;
-    });
+    QHash<Item *, Location *> moved;
+    const bool ok = ensureOpen() && runInTransaction([&]() {
+                        for (Item *item : snapshot) {
+                            if (!item->location() || item->location()->id() != fromId)
+                                continue;
+                            moved.insert(item, item->location());
+                            item->setLocation(to);
+                            if (!writeItem(item))
+                                return false;
+                        }
+                        return true;
+                    });
+    // The rows were rolled back: the records go back to what the rows hold.
+    for (auto it = moved.cbegin(); !ok && it != moved.cend(); ++it)
+        it.key()->setLocation(it.value());
     loadInventory();
     return ok;
 }
@@ -639,14 +687,23 @@ bool InventoryStore::isConnected() const
     return SharedConnection::isOpenOn(m_connectedPath);
 }
 
-void InventoryStore::ensureOpen()
+bool InventoryStore::ensureOpen()
 {
+    if (!isConnected())
+        openFile(fileName);
     if (isConnected())
-        return;
-    // The re-open empties the maps; refill them so that the operation works
-    // on records that mirror the file.
-    openFile(fileName);
-    loadInventory();
+        return true;
+    // Never write to whatever else holds the shared connection.
+    m_lastErrorText = QStringLiteral("The inventory file %1 could not be opened.").arg(fileName);
+    m_lastErrorCode.clear();
+    return false;
+}
+
+void InventoryStore::unmarkDeleted(const QList<Item *> &marked)
+{
+    // The rows were rolled back: the records go back to what the rows hold.
+    for (Item *item : marked)
+        item->setDeleted(false);
 }
 
 void InventoryStore::clearMaps()

@@ -5,8 +5,10 @@
 #include "model/location.h"
 
 #include <QHash>
+#include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,8 +75,10 @@ public:
     QSize fitImageSize(int width, int height, int boxWidth, int boxHeight) const;
 
 private:
+    static QStringList tableStatements();
     bool isConnected() const;
-    void ensureOpen();
+    bool ensureOpen();
+    static void unmarkDeleted(const QList<Item *> &marked);
     bool fallBack(const QString &rejectedPath);
     void clearMaps();
     bool execute(QSqlQuery &query);
@@ -86,9 +90,15 @@ private:
     void showFileError() const;
     bool askUpgrade(const QString &version) const;
     bool upgradeFrom12();
+    bool convertFrom12();
+    bool passOver(QSqlQuery &query);
+    bool transactionLost() const;
+    Category *insertCategory(const QString &name);
+    Location *insertLocation(const QString &name);
 
     QString m_connectedPath;
     QString m_lastErrorText;
+    QString m_lastErrorCode;
     std::vector<std::unique_ptr<Category>> m_ownedCategories;
     std::vector<std::unique_ptr<Location>> m_ownedLocations;
     std::vector<std::unique_ptr<Item>> m_ownedItems;

@@ -106,7 +106,8 @@ QString SystemDatabase::lastFile()
     if (!isConnected())
         open();
     QSqlQuery query(SharedConnection::database());
-    if (isConnected() && query.exec(QStringLiteral("SELECT filename FROM recentfiles WHERE fileid = 1")) &&
+    if (isConnected() &&
+        query.exec(QStringLiteral("SELECT filename FROM recentfiles WHERE fileid = 1")) &&
         query.next())
         return query.value(0).toString();
     return QString();
