@@ -90,6 +90,7 @@ private slots:
     void versionsWithoutStepAreUntouched();
     void categoriesGetNewIdsInOldOrder();
     void locationsAreDeduplicatedExactly();
+    void duplicateOldIdsFollowTheLastLink();
     void datesAreTruncatedTowardZero_data();
     void datesAreTruncatedTowardZero();
     void convertedFileHasOnlyTheNewTables();
@@ -201,6 +202,21 @@ void UpgradeTest::locationsAreDeduplicatedExactly()
     QCOMPARE(sqlite(file, QStringLiteral("SELECT name, locationid FROM item;")),
              QStringLiteral("Mower|1\nLamp|2\nBike|1\nDesk|3"));
     QCOMPARE(store.items.value(3)->location(), store.locations.value(1));
+}
+
+void UpgradeTest::duplicateOldIdsFollowTheLastLink()
+{
+    // Old files enforce no keys: the link written last for an old id wins.
+    const QString file =
+        makeOld(QStringLiteral("INSERT INTO categories VALUES (7, 'Books'), (7, 'Novels');") +
+                oldItem(1, QStringLiteral("Atlas"), 7, QStringLiteral("Attic")) +
+                oldItem(1, QStringLiteral("Globe"), 7, QStringLiteral("Study")));
+    InventoryStore store(nullptr);
+    convert(store, file);
+    QCOMPARE(sqlite(file, QStringLiteral("SELECT * FROM category; SELECT * FROM location;")),
+             QStringLiteral("1|Books|0\n2|Novels|0\n1|Attic|0\n2|Study|0"));
+    QCOMPARE(sqlite(file, QStringLiteral("SELECT id, name, categoryid, locationid FROM item;")),
+             QStringLiteral("1|Atlas|2|2\n2|Globe|2|2"));
 }
 
 void UpgradeTest::datesAreTruncatedTowardZero_data()
