@@ -542,90 +542,139 @@ bool InventoryStore::locationHasItems(const Location *location) const
 
 bool InventoryStore::deleteCategoryItems(const Category *category)
 {
-    const QHash<int, Item *> snapshot = items;
-    const int categoryId = category->id();
-    QList<Item *> marked;
-    const bool ok = ensureOpen() && runInTransaction([&]() {
-                        for (Item *item : snapshot) {
-                            if (!item->category() || item->category()->id() != categoryId)
-                                continue;
-                            item->setDeleted(true);
-                            marked << item;
-                            if (!writeItem(item))
-                                return false;
-                        }
-                        return true;
-                    });
-    if (!ok)
-        unmarkDeleted(marked);
-    loadInventory();
-    return ok;
+    const QList<Item *> selected = itemsOfCategory(category->id());
+    RecordUndo undo;
+    const bool ok = ensureOpen() &&
+                    runInTransaction([&]() { return rewriteItems(selected, markDeleted, undo); });
+    return finishBatch(ok, undo);
 }
 
 bool InventoryStore::deleteLocationItems(const Location *location)
 {
-    const QHash<int, Item *> snapshot = items;
-    const int locationId = location->id();
-    QList<Item *> marked;
-    const bool ok = ensureOpen() && runInTransaction([&]() {
-                        for (Item *item : snapshot) {
-                            if (!item->location() || item->location()->id() != locationId)
-                                continue;
-                            item->setDeleted(true);
-                            marked << item;
-                            if (!writeItem(item))
-                                return false;
-                        }
-                        return true;
-                    });
-    if (!ok)
-        unmarkDeleted(marked);
-    loadInventory();
-    return ok;
+    const QList<Item *> selected = itemsAtLocation(location->id());
+    RecordUndo undo;
+    const bool ok = ensureOpen() &&
+                    runInTransaction([&]() { return rewriteItems(selected, markDeleted, undo); });
+    return finishBatch(ok, undo);
 }
 
 bool InventoryStore::moveCategoryItems(const Category *from, Category *to)
 {
-    const QHash<int, Item *> snapshot = items;
-    const int fromId = from->id();
-    QHash<Item *, Category *> moved;
+    const QList<Item *> selected = itemsOfCategory(from->id());
+    RecordUndo undo;
     const bool ok = ensureOpen() && runInTransaction([&]() {
-                        for (Item *item : snapshot) {
-                            if (!item->category() || item->category()->id() != fromId)
-                                continue;
-                            moved.insert(item, item->category());
-                            item->setCategory(to);
-                            if (!writeItem(item))
-                                return false;
-                        }
-                        return true;
+                        return rewriteItems(
+                            selected, [to](Item *item) { item->setCategory(to); }, undo);
                     });
-    // The rows were rolled back: the records go back to what the rows hold.
-    for (auto it = moved.cbegin(); !ok && it != moved.cend(); ++it)
-        it.key()->setCategory(it.value());
-    loadInventory();
-    return ok;
+    return finishBatch(ok, undo);
 }
 
 bool InventoryStore::moveLocationItems(const Location *from, Location *to)
 {
-    const QHash<int, Item *> snapshot = items;
-    const int fromId = from->id();
-    QHash<Item *, Location *> moved;
+    const QList<Item *> selected = itemsAtLocation(from->id());
+    RecordUndo undo;
     const bool ok = ensureOpen() && runInTransaction([&]() {
-                        for (Item *item : snapshot) {
-                            if (!item->location() || item->location()->id() != fromId)
-                                continue;
-                            moved.insert(item, item->location());
-                            item->setLocation(to);
-                            if (!writeItem(item))
-                                return false;
-                        }
-                        return true;
+                        return rewriteItems(
+                            selected, [to](Item *item) { item->setLocation(to); }, undo);
                     });
-    // The rows were rolled back: the records go back to what the rows hold.
-    for (auto it = moved.cbegin(); !ok && it != moved.cend(); ++it)
-        it.key()->setLocation(it.value());
+    return finishBatch(ok, undo);
+}
+
+bool InventoryStore::deleteCategoryWithItems(Category *category, Category *moveTo)
+{
+    const QList<Item *> selected = itemsOfCategory(category->id());
+    RecordUndo undo;
+    const ItemChange change =
+        moveTo ? ItemChange([moveTo](Item *item) { item->setCategory(moveTo); }) : markDeleted;
+    const bool ok =
+        ensureOpen() && runInTransaction([&]() {
+            if (!rewriteItems(selected, change, undo))
+                return false;
+            const bool wasDeleted = category->isDeleted();
+            undo << [category, wasDeleted]() { category->setDeleted(wasDeleted); };
+            category->setDeleted(true);
+            int unused = 0;
+            return writeNamedRow(QStringLiteral("UPDATE category SET name = :name, "
+                                                "deleted = :deleted WHERE id = :id;"),
+                                 QString(), category->id(), category->name(), true, &unused);
+        });
+    return finishBatch(ok, undo);
+}
+
+bool InventoryStore::deleteLocationWithItems(Location *location, Location *moveTo)
+{
+    const QList<Item *> selected = itemsAtLocation(location->id());
+    RecordUndo undo;
+    const ItemChange change =
+        moveTo ? ItemChange([moveTo](Item *item) { item->setLocation(moveTo); }) : markDeleted;
+    const bool ok =
+        ensureOpen() && runInTransaction([&]() {
+            if (!rewriteItems(selected, change, undo))
+                return false;
+            const bool wasDeleted = location->isDeleted();
+            undo << [location, wasDeleted]() { location->setDeleted(wasDeleted); };
+            location->setDeleted(true);
+            int unused = 0;
+            return writeNamedRow(QStringLiteral("UPDATE location SET name = :name, "
+                                                "deleted = :deleted WHERE id = :id;"),
+                                 QString(), location->id(), location->name(), true, &unused);
+        });
+    return finishBatch(ok, undo);
+}
+
+QList<Item *> InventoryStore::itemsOfCategory(int categoryId) const
+{
+    // Items with an empty category reference belong to no category.
+    QList<Item *> selected;
+    for (Item *item : items) {
+        if (item->category() && item->category()->id() == categoryId)
+            selected << item;
+    }
+    return selected;
+}
+
+QList<Item *> InventoryStore::itemsAtLocation(int locationId) const
+{
+    QList<Item *> selected;
+    for (Item *item : items) {
+        if (item->location() && item->location()->id() == locationId)
+            selected << item;
+    }
+    return selected;
+}
+
+void InventoryStore::markDeleted(Item *item)
+{
+    item->setDeleted(true);
+}
+
+bool InventoryStore::rewriteItems(const QList<Item *> &selected, const ItemChange &change,
+                                  RecordUndo &undo)
+{
+    for (Item *item : selected) {
+        Category *category = item->category();
+        Location *location = item->location();
+        const bool wasDeleted = item->isDeleted();
+        undo << [item, category, location, wasDeleted]() {
+            item->setCategory(category);
+            item->setLocation(location);
+            item->setDeleted(wasDeleted);
+        };
+        change(item);
+        if (!writeItem(item))
+            return false;
+    }
+    return true;
+}
+
+bool InventoryStore::finishBatch(bool ok, const RecordUndo &undo)
+{
+    // After a rollback the records a caller may still hold go back to what
+    // their rows say.
+    if (!ok) {
+        for (auto it = undo.crbegin(); it != undo.crend(); ++it)
+            (*it)();
+    }
     loadInventory();
     return ok;
 }
@@ -697,13 +746,6 @@ bool InventoryStore::ensureOpen()
     m_lastErrorText = QStringLiteral("The inventory file %1 could not be opened.").arg(fileName);
     m_lastErrorCode.clear();
     return false;
-}
-
-void InventoryStore::unmarkDeleted(const QList<Item *> &marked)
-{
-    // The rows were rolled back: the records go back to what the rows hold.
-    for (Item *item : marked)
-        item->setDeleted(false);
 }
 
 void InventoryStore::clearMaps()

@@ -56,6 +56,11 @@ public:
     bool deleteLocationItems(const Location *location);
     bool moveCategoryItems(const Category *from, Category *to);
     bool moveLocationItems(const Location *from, Location *to);
+    // A whole delete command in one transaction with one reload: the items
+    // of the category go to moveTo (or are deleted when it is null), then
+    // the category is deleted. When one row fails, no row changes.
+    bool deleteCategoryWithItems(Category *category, Category *moveTo);
+    bool deleteLocationWithItems(Location *location, Location *moveTo);
     QString lastErrorText() const { return m_lastErrorText; }
 
     // Takes over a record made elsewhere (for example by a dialog), so that it
@@ -78,7 +83,6 @@ private:
     static QStringList tableStatements();
     bool isConnected() const;
     bool ensureOpen();
-    static void unmarkDeleted(const QList<Item *> &marked);
     bool fallBack(const QString &rejectedPath);
     void clearMaps();
     bool execute(QSqlQuery &query);
@@ -87,6 +91,13 @@ private:
     bool writeItem(Item *item);
     bool insertedId(int *id);
     bool runInTransaction(const std::function<bool()> &work);
+    using ItemChange = std::function<void(Item *)>;
+    using RecordUndo = QList<std::function<void()>>;
+    QList<Item *> itemsOfCategory(int categoryId) const;
+    QList<Item *> itemsAtLocation(int locationId) const;
+    static void markDeleted(Item *item);
+    bool rewriteItems(const QList<Item *> &selected, const ItemChange &change, RecordUndo &undo);
+    bool finishBatch(bool ok, const RecordUndo &undo);
     void showFileError() const;
     bool askUpgrade(const QString &version) const;
     bool upgradeFrom12();

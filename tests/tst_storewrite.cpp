@@ -76,6 +76,9 @@ private slots:
     void refusedWriteChangesNothing();
     void batchIsAllOrNothing_data();
     void batchIsAllOrNothing();
+    void wholeDeleteCommand();
+    void wholeDeleteCommandIsAllOrNothing_data();
+    void wholeDeleteCommandIsAllOrNothing();
     void releasingKeepsNamedRecords();
 
 private:
@@ -415,6 +418,8 @@ void StoreWriteTest::batchIsAllOrNothing_data()
     QTest::newRow("move location items") << "moveLocation";
     QTest::newRow("delete category items") << "deleteCategory";
     QTest::newRow("delete location items") << "deleteLocation";
+    QTest::newRow("whole category delete") << "wholeCategory";
+    QTest::newRow("whole location move") << "wholeLocation";
 }
 
 void StoreWriteTest::batchIsAllOrNothing()
@@ -440,8 +445,12 @@ void StoreWriteTest::batchIsAllOrNothing()
         ok = store.moveLocationItems(store.locations.value(2), store.locations.value(1));
     else if (operation == QLatin1String("deleteCategory"))
         ok = store.deleteCategoryItems(store.categories.value(3));
-    else
+    else if (operation == QLatin1String("deleteLocation"))
         ok = store.deleteLocationItems(store.locations.value(2));
+    else if (operation == QLatin1String("wholeCategory"))
+        ok = store.deleteCategoryWithItems(store.categories.value(3), nullptr);
+    else
+        ok = store.deleteLocationWithItems(store.locations.value(2), store.locations.value(1));
 
     QVERIFY(!ok);
     QVERIFY(store.lastErrorText().contains(QStringLiteral("disk quota reached")));
@@ -456,6 +465,57 @@ void StoreWriteTest::batchIsAllOrNothing()
             QCOMPARE(item->location()->id(), 2);
         }
     }
+}
+
+void StoreWriteTest::wholeDeleteCommand()
+{
+    const QString file = makeFile();
+    InventoryStore store(nullptr);
+    openInto(store, file);
+    QVERIFY(store.deleteCategoryWithItems(store.categories.value(1), store.categories.value(3)));
+    QCOMPARE(sqlite(file, QStringLiteral("SELECT id, categoryid, deleted FROM item; SELECT * "
+                                         "FROM category;")),
+             QStringLiteral("1|3|0\n2|2|0\n3|3|0\n4|2|0\n1|Books|1\n2|Tools|0\n3|Toys|0"));
+    QCOMPARE(store.categories.keys().size(), 2);
+    QCOMPARE(store.items.value(1)->category(), store.categories.value(3));
+
+    Location *shed = store.locations.value(2);
+    QVERIFY(store.deleteLocationWithItems(shed, nullptr));
+    QVERIFY(shed->isDeleted());
+    QCOMPARE(sqlite(file, QStringLiteral("SELECT id, deleted FROM item; SELECT * FROM "
+                                         "location;")),
+             QStringLiteral("1|0\n2|1\n3|1\n4|0\n1|Attic|0\n2|Shed|1"));
+    QCOMPARE(store.items.keys().size(), 2);
+    QVERIFY(!store.locations.contains(2));
+}
+
+void StoreWriteTest::wholeDeleteCommandIsAllOrNothing_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::newRow("move items") << true;
+    QTest::newRow("delete items") << false;
+}
+
+void StoreWriteTest::wholeDeleteCommandIsAllOrNothing()
+{
+    QFETCH(bool, move);
+    // Every item is written, then the category's own row is refused.
+    const QString file = makeFile(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON "
+                                                 "category BEGIN SELECT RAISE(ABORT, 'category "
+                                                 "kept'); END;"));
+    InventoryStore store(nullptr);
+    openInto(store, file);
+    const QString fileBefore = dump(file);
+    const QString mapsBefore = mapText(store);
+    Category *books = store.categories.value(1);
+    Item *atlas = store.items.value(1);
+    QVERIFY(!store.deleteCategoryWithItems(books, move ? store.categories.value(2) : nullptr));
+    QVERIFY(store.lastErrorText().contains(QStringLiteral("category kept")));
+    QCOMPARE(dump(file), fileBefore);
+    QCOMPARE(mapText(store), mapsBefore);
+    QVERIFY(!books->isDeleted());
+    QVERIFY(!atlas->isDeleted());
+    QCOMPARE(atlas->category(), books);
 }
 
 void StoreWriteTest::releasingKeepsNamedRecords()
