@@ -69,25 +69,31 @@ bool InventoryStore::connectFile(const QString &path)
     return SharedConnection::connectTo(path);
 }
 
+QStringList InventoryStore::tableStatements()
+{
+    return {QStringLiteral("CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, "
+                           "manufacturer VARCHAR(100), model VARCHAR(100), categoryid INTEGER, "
+                           "locationid INTEGER, serialnumber VARCHAR(100), dateacquired DATE, "
+                           "quantity INTEGER, itemvalue DECIMAL, imagelocation VARCHAR(200), "
+                           "deleted BOOL);"),
+            QStringLiteral("CREATE TABLE category (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT "
+                           "NULL, deleted BOOL);"),
+            QStringLiteral("CREATE TABLE location (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT "
+                           "NULL, deleted BOOL);"),
+            QStringLiteral("CREATE TABLE filedata( firstname varchar(50), lastname varchar(50), "
+                           "address varchar(200), version varchar(10) );")};
+}
+
 bool InventoryStore::createSchema()
 {
     if (!isConnected())
         return false;
-    static const char *const statements[] = {
-        "CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, manufacturer "
-        "VARCHAR(100), model VARCHAR(100), categoryid INTEGER, locationid INTEGER, serialnumber "
-        "VARCHAR(100), dateacquired DATE, quantity INTEGER, itemvalue DECIMAL, imagelocation "
-        "VARCHAR(200), deleted BOOL);",
-        "CREATE TABLE category (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, deleted BOOL);",
-        "CREATE TABLE location (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, deleted BOOL);",
-        "CREATE TABLE filedata( firstname varchar(50), lastname varchar(50), address "
-        "varchar(200), version varchar(10) );",
-        "INSERT INTO filedata( firstname, lastname, address, version ) VALUES ( '', '', '', "
-        "'2.1' );",
-    };
+    QStringList statements = tableStatements();
+    statements << QStringLiteral("INSERT INTO filedata( firstname, lastname, address, version ) "
+                                 "VALUES ( '', '', '', '2.1' );");
     QSqlQuery query(SharedConnection::database());
-    for (const char *statement : statements) {
-        if (!query.exec(QString::fromLatin1(statement)))
+    for (const QString &statement : std::as_const(statements)) {
+        if (!query.exec(statement))
             qDebug() << "createSchema:" << query.lastError().text();
     }
     return true;
@@ -237,6 +243,11 @@ bool InventoryStore::validateSchema(const QString &version)
 
 bool InventoryStore::loadInventory()
 {
+    // Another file (system.db) may hold the shared connection: nothing to read.
+    if (!isConnected()) {
+        clearMaps();
+        return true;
+    }
     // Read into new maps and replace the old ones only when every read
     // succeeded: a file locked by another program must not look empty.
     QHash<int, Category *> newCategories;
@@ -332,12 +343,14 @@ bool InventoryStore::keepMapsAfterFailedRead(const QSqlQuery &query)
 
 bool InventoryStore::saveCategory(Category *category)
 {
-    ensureOpen();
     int newId = 0;
-    const bool ok = writeNamedRow(
-        QStringLiteral("UPDATE category SET name = :name, deleted = :deleted WHERE id = :id;"),
-        QStringLiteral("INSERT INTO category(id, name, deleted) VALUES (NULL, :name, :deleted);"),
-        category->id(), category->name(), category->isDeleted(), &newId);
+    const bool ok =
+        ensureOpen() &&
+        writeNamedRow(
+            QStringLiteral("UPDATE category SET name = :name, deleted = :deleted WHERE id = :id;"),
+            QStringLiteral(
+                "INSERT INTO category(id, name, deleted) VALUES (NULL, :name, :deleted);"),
+            category->id(), category->name(), category->isDeleted(), &newId);
     if (ok && category->id() == 0)
         category->setId(newId);
     loadInventory();
@@ -346,12 +359,14 @@ bool InventoryStore::saveCategory(Category *category)
 
 bool InventoryStore::saveLocation(Location *location)
 {
-    ensureOpen();
     int newId = 0;
-    const bool ok = writeNamedRow(
-        QStringLiteral("UPDATE location SET name = :name, deleted = :deleted WHERE id = :id;"),
-        QStringLiteral("INSERT INTO location(id, name, deleted) VALUES (NULL, :name, :deleted);"),
-        location->id(), location->name(), location->isDeleted(), &newId);
+    const bool ok =
+        ensureOpen() &&
+        writeNamedRow(
+            QStringLiteral("UPDATE location SET name = :name, deleted = :deleted WHERE id = :id;"),
+            QStringLiteral(
+                "INSERT INTO location(id, name, deleted) VALUES (NULL, :name, :deleted);"),
+            location->id(), location->name(), location->isDeleted(), &newId);
     if (ok && location->id() == 0)
         location->setId(newId);
     loadInventory();
@@ -360,8 +375,7 @@ bool InventoryStore::saveLocation(Location *location)
 
 bool InventoryStore::saveItem(Item *item)
 {
-    ensureOpen();
-    const bool ok = writeItem(item);
+    const bool ok = ensureOpen() && writeItem(item);
     loadInventory();
     return ok;
 }
@@ -397,12 +411,16 @@ bool InventoryStore::writeNamedRow(const QString &updateSql, const QString &inse
 
 bool InventoryStore::writeItem(Item *item)
 {
+    // A reference to a record that was never stored would be a link to nothing.
+    const bool hasCategory = item->category() && item->category()->id() > 0;
+    const bool hasLocation = item->location() && item->location()->id() > 0;
+    int categoryId = hasCategory ? item->category()->id() : 0;
+    int locationId = hasLocation ? item->location()->id() : 0;
     QSqlQuery query(SharedConnection::database());
-    int categoryId = item->category() ? item->category()->id() : 0;
-    int locationId = item->location() ? item->location()->id() : 0;
     if (item->id() == 0) {
-        if (!item->category() || !item->location()) {
+        if (!hasCategory || !hasLocation) {
             m_lastErrorText = QStringLiteral("An item needs a category and a location.");
+            m_lastErrorCode.clear();
             return false;
         }
         query.prepare(QStringLiteral(
@@ -411,7 +429,7 @@ bool InventoryStore::writeItem(Item *item)
             ":manufacturer, :model, :categoryid, :locationid, :serialnumber, :dateacquired, "
             ":quantity, :itemvalue, :imagelocation, :deleted);"));
     } else {
-        if (!item->category() || !item->location()) {
+        if (!hasCategory || !hasLocation) {
             // A broken link from the file: keep what the row holds rather than
             // writing a link to nothing.
             QSqlQuery stored(SharedConnection::database());
@@ -421,9 +439,9 @@ bool InventoryStore::writeItem(Item *item)
             if (!execute(stored))
                 return false;
             if (stored.next()) {
-                if (!item->category())
+                if (!hasCategory)
                     categoryId = stored.value(0).toInt();
-                if (!item->location())
+                if (!hasLocation)
                     locationId = stored.value(1).toInt();
             }
         }
@@ -469,6 +487,7 @@ bool InventoryStore::execute(QSqlQuery &query)
     if (query.exec())
         return true;
     m_lastErrorText = query.lastError().text();
+    m_lastErrorCode = query.lastError().nativeErrorCode();
     qDebug() << "InventoryStore:" << m_lastErrorText;
     return false;
 }
@@ -497,7 +516,11 @@ bool InventoryStore::deleteCategory(Category *category)
     ensureOpen();
     categories.remove(category->id());
     category->setDeleted(true);
-    return saveCategory(category);
+    if (saveCategory(category))
+        return true;
+    // The row is still live, so the record must say so too.
+    category->setDeleted(false);
+    return false;
 }
 
 bool InventoryStore::deleteLocation(Location *location)
@@ -505,7 +528,11 @@ bool InventoryStore::deleteLocation(Location *location)
     ensureOpen();
     locations.remove(location->id());
     location->setDeleted(true);
-    return saveLocation(location);
+    if (saveLocation(location))
+        return true;
+    // The row is still live, so the record must say so too.
+    location->setDeleted(false);
+    return false;
 }
 
 bool InventoryStore::deleteItem(Item *item)
@@ -513,7 +540,11 @@ bool InventoryStore::deleteItem(Item *item)
     ensureOpen();
     items.remove(item->id());
     item->setDeleted(true);
-    return saveItem(item);
+    if (saveItem(item))
+        return true;
+    // The row is still live, so the record must say so too.
+    item->setDeleted(false);
+    return false;
 }
 
 bool InventoryStore::categoryHasItems(const Category *category) const
@@ -536,76 +567,139 @@ bool InventoryStore::locationHasItems(const Location *location) const
 
 bool InventoryStore::deleteCategoryItems(const Category *category)
 {
-    const QHash<int, Item *> snapshot = items;
-    const int categoryId = category->id();
-    ensureOpen();
-    const bool ok = runInTransaction([&]() {
-        for (Item *item : snapshot) {
-            if (!item->category() || item->category()->id() != categoryId)
-                continue;
-            item->setDeleted(true);
-            if (!writeItem(item))
-                return false;
-        }
-        return true;
-    });
-    loadInventory();
-    return ok;
+    const QList<Item *> selected = itemsOfCategory(category->id());
+    RecordUndo undo;
+    const bool ok = ensureOpen() &&
+                    runInTransaction([&]() { return rewriteItems(selected, markDeleted, undo); });
+    return finishBatch(ok, undo);
 }
 
 bool InventoryStore::deleteLocationItems(const Location *location)
 {
-    const QHash<int, Item *> snapshot = items;
-    const int locationId = location->id();
-    ensureOpen();
-    const bool ok = runInTransaction([&]() {
-        for (Item *item : snapshot) {
-            if (!item->location() || item->location()->id() != locationId)
-                continue;
-            item->setDeleted(true);
-            if (!writeItem(item))
-                return false;
-        }
-        return true;
-    });
-    loadInventory();
-    return ok;
+    const QList<Item *> selected = itemsAtLocation(location->id());
+    RecordUndo undo;
+    const bool ok = ensureOpen() &&
+                    runInTransaction([&]() { return rewriteItems(selected, markDeleted, undo); });
+    return finishBatch(ok, undo);
 }
 
 bool InventoryStore::moveCategoryItems(const Category *from, Category *to)
 {
-    const QHash<int, Item *> snapshot = items;
-    const int fromId = from->id();
-    ensureOpen();
-    const bool ok = runInTransaction([&]() {
-        for (Item *item : snapshot) {
-            if (!item->category() || item->category()->id() != fromId)
-                continue;
-            item->setCategory(to);
-            if (!writeItem(item))
-                return false;
-        }
-        return true;
-    });
-    loadInventory();
-    return ok;
+    const QList<Item *> selected = itemsOfCategory(from->id());
+    RecordUndo undo;
+    const bool ok = ensureOpen() && runInTransaction([&]() {
+                        return rewriteItems(
+                            selected, [to](Item *item) { item->setCategory(to); }, undo);
+                    });
+    return finishBatch(ok, undo);
 }
 
 bool InventoryStore::moveLocationItems(const Location *from, Location *to)
 {
-    const QHash<int, Item *> snapshot = items;
-    const int fromId = from->id();
-    ensureOpen();
-    const bool ok = runInTransaction([&]() {
-        for (Item *item : snapshot) {
-            if (!item->location() || item->location()->id() != fromId)
-                continue;
-            item->setLocation(to);
-            if (!writeItem(item))
+    const QList<Item *> selected = itemsAtLocation(from->id());
+    RecordUndo undo;
+    const bool ok = ensureOpen() && runInTransaction([&]() {
+                        return rewriteItems(
+                            selected, [to](Item *item) { item->setLocation(to); }, undo);
+                    });
+    return finishBatch(ok, undo);
+}
+
+bool InventoryStore::deleteCategoryWithItems(Category *category, Category *moveTo)
+{
+    const QList<Item *> selected = itemsOfCategory(category->id());
+    RecordUndo undo;
+    const ItemChange change =
+        moveTo ? ItemChange([moveTo](Item *item) { item->setCategory(moveTo); }) : markDeleted;
+    const bool ok =
+        ensureOpen() && runInTransaction([&]() {
+            if (!rewriteItems(selected, change, undo))
                 return false;
-        }
-        return true;
-    });
+            const bool wasDeleted = category->isDeleted();
+            undo << [category, wasDeleted]() { category->setDeleted(wasDeleted); };
+            category->setDeleted(true);
+            int unused = 0;
+            return writeNamedRow(QStringLiteral("UPDATE category SET name = :name, "
+                                                "deleted = :deleted WHERE id = :id;"),
+                                 QString(), category->id(), category->name(), true, &unused);
+        });
+    return finishBatch(ok, undo);
+}
+
+bool InventoryStore::deleteLocationWithItems(Location *location, Location *moveTo)
+{
+    const QList<Item *> selected = itemsAtLocation(location->id());
+    RecordUndo undo;
+    const ItemChange change =
+        moveTo ? ItemChange([moveTo](Item *item) { item->setLocation(moveTo); }) : markDeleted;
+    const bool ok =
+        ensureOpen() && runInTransaction([&]() {
+            if (!rewriteItems(selected, change, undo))
+                return false;
+            const bool wasDeleted = location->isDeleted();
+            undo << [location, wasDeleted]() { location->setDeleted(wasDeleted); };
+            location->setDeleted(true);
+            int unused = 0;
+            return writeNamedRow(QStringLiteral("UPDATE location SET name = :name, "
+                                                "deleted = :deleted WHERE id = :id;"),
+                                 QString(), location->id(), location->name(), true, &unused);
+        });
+    return finishBatch(ok, undo);
+}
+
+QList<Item *> InventoryStore::itemsOfCategory(int categoryId) const
+{
+    // Items with an empty category reference belong to no category.
+    QList<Item *> selected;
+    for (Item *item : items) {
+        if (item->category() && item->category()->id() == categoryId)
+            selected << item;
+    }
+    return selected;
+}
+
+QList<Item *> InventoryStore::itemsAtLocation(int locationId) const
+{
+    QList<Item *> selected;
+    for (Item *item : items) {
+        if (item->location() && item->location()->id() == locationId)
+            selected << item;
+    }
+    return selected;
+}
+
+void InventoryStore::markDeleted(Item *item)
+{
+    item->setDeleted(true);
+}
+
+bool InventoryStore::rewriteItems(const QList<Item *> &selected, const ItemChange &change,
+                                  RecordUndo &undo)
+{
+    for (Item *item : selected) {
+        Category *category = item->category();
+        Location *location = item->location();
+        const bool wasDeleted = item->isDeleted();
+        undo << [item, category, location, wasDeleted]() {
+            item->setCategory(category);
+            item->setLocation(location);
+            item->setDeleted(wasDeleted);
+        };
+        change(item);
+        if (!writeItem(item))
+            return false;
+    }
+    return true;
+}
+
+bool InventoryStore::finishBatch(bool ok, const RecordUndo &undo)
+{
+    // After a rollback the records a caller may still hold go back to what
+    // their rows say.
+    if (!ok) {
+        for (auto it = undo.crbegin(); it != undo.crend(); ++it)
+            (*it)();
+    }
     loadInventory();
     return ok;
 }
@@ -667,14 +761,16 @@ bool InventoryStore::isConnected() const
     return SharedConnection::isOpenOn(m_connectedPath);
 }
 
-void InventoryStore::ensureOpen()
+bool InventoryStore::ensureOpen()
 {
+    if (!isConnected())
+        openFile(fileName);
     if (isConnected())
-        return;
-    // The re-open empties the maps; refill them so that the operation works
-    // on records that mirror the file.
-    openFile(fileName);
-    loadInventory();
+        return true;
+    // Never write to whatever else holds the shared connection.
+    m_lastErrorText = QStringLiteral("The inventory file %1 could not be opened.").arg(fileName);
+    m_lastErrorCode.clear();
+    return false;
 }
 
 void InventoryStore::clearMaps()

@@ -5,8 +5,10 @@
 #include "model/location.h"
 
 #include <QHash>
+#include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,6 +56,11 @@ public:
     bool deleteLocationItems(const Location *location);
     bool moveCategoryItems(const Category *from, Category *to);
     bool moveLocationItems(const Location *from, Location *to);
+    // A whole delete command in one transaction with one reload: the items
+    // of the category go to moveTo (or are deleted when it is null), then
+    // the category is deleted. When one row fails, no row changes.
+    bool deleteCategoryWithItems(Category *category, Category *moveTo);
+    bool deleteLocationWithItems(Location *location, Location *moveTo);
     QString lastErrorText() const { return m_lastErrorText; }
 
     // Takes over a record made elsewhere (for example by a dialog), so that it
@@ -73,8 +80,9 @@ public:
     QSize fitImageSize(int width, int height, int boxWidth, int boxHeight) const;
 
 private:
+    static QStringList tableStatements();
     bool isConnected() const;
-    void ensureOpen();
+    bool ensureOpen();
     bool fallBack(const QString &rejectedPath);
     void clearMaps();
     bool execute(QSqlQuery &query);
@@ -84,12 +92,25 @@ private:
     bool writeItem(Item *item);
     bool insertedId(int *id);
     bool runInTransaction(const std::function<bool()> &work);
+    using ItemChange = std::function<void(Item *)>;
+    using RecordUndo = QList<std::function<void()>>;
+    QList<Item *> itemsOfCategory(int categoryId) const;
+    QList<Item *> itemsAtLocation(int locationId) const;
+    static void markDeleted(Item *item);
+    bool rewriteItems(const QList<Item *> &selected, const ItemChange &change, RecordUndo &undo);
+    bool finishBatch(bool ok, const RecordUndo &undo);
     void showFileError() const;
     bool askUpgrade(const QString &version) const;
     bool upgradeFrom12();
+    bool convertFrom12();
+    bool passOver(QSqlQuery &query);
+    bool transactionLost() const;
+    Category *insertCategory(const QString &name);
+    Location *insertLocation(const QString &name);
 
     QString m_connectedPath;
     QString m_lastErrorText;
+    QString m_lastErrorCode;
     std::vector<std::unique_ptr<Category>> m_ownedCategories;
     std::vector<std::unique_ptr<Location>> m_ownedLocations;
     std::vector<std::unique_ptr<Item>> m_ownedItems;

@@ -72,8 +72,8 @@ bool SystemDatabase::createTables()
 QString SystemDatabase::version()
 {
     QString unknown = QStringLiteral("unknown");
-    if (!isConnected() && !open())
-        return unknown;
+    if (!isConnected())
+        open();
     if (!isConnected())
         return unknown;
     const QSqlDatabase db = SharedConnection::database();
