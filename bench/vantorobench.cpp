@@ -164,7 +164,8 @@ void benchLoad(const QString &label, const QString &path, const QString &workDir
 {
     InventoryStore store(nullptr);
     store.openFile(path);
-    const double load = medianMs(5, [] {}, [&] { store.loadInventory(); });
+    const double load = medianMs(
+        5, [] {}, [&] { store.loadInventory(); });
     report(QStringLiteral("loadInventory, %1").arg(label), load, QStringLiteral("ms"));
     const double tool = medianMs(
         5, [] {},
@@ -175,7 +176,8 @@ void benchLoad(const QString &label, const QString &path, const QString &workDir
                          {path, QStringLiteral("SELECT * FROM item WHERE deleted = 0")});
             sqlite.waitForFinished();
         });
-    report(QStringLiteral("sqlite3 tool reading the same rows, %1").arg(label), tool, QStringLiteral("ms"));
+    report(QStringLiteral("sqlite3 tool reading the same rows, %1").arg(label), tool,
+           QStringLiteral("ms"));
     report(QStringLiteral("loadInventory / sqlite3 tool, %1").arg(label), load / tool,
            QStringLiteral("x"), 3);
     Q_UNUSED(workDir)
@@ -251,7 +253,8 @@ int main(int argc, char *argv[])
             7, [&] { clickRow(items, items->topLevelItem(0)); },
             [&] {
                 answerer.expect([](QWidget *dialog) {
-                    ModalAnswerer::clickLater(dialog->findChild<QPushButton *>(QStringLiteral("saveButton")));
+                    ModalAnswerer::clickLater(
+                        dialog->findChild<QPushButton *>(QStringLiteral("saveButton")));
                 });
                 trigger(window.get(), "actionEditItem");
             });
@@ -267,7 +270,8 @@ int main(int argc, char *argv[])
                 window.reset();
                 copyFile(medium, work);
                 window = openWindow(work);
-                auto *sections = window->findChild<QTreeWidget *>(QStringLiteral("sectionsTreeWidget"));
+                auto *sections =
+                    window->findChild<QTreeWidget *>(QStringLiteral("sectionsTreeWidget"));
                 clickRow(sections, sectionRow(sections, QStringLiteral("Categories"), 1));
                 answerer.pressButtonText(QStringLiteral("Delete Items"));
             },
@@ -281,13 +285,15 @@ int main(int argc, char *argv[])
                 window.reset();
                 copyFile(medium, work);
                 window = openWindow(work);
-                auto *sections = window->findChild<QTreeWidget *>(QStringLiteral("sectionsTreeWidget"));
+                auto *sections =
+                    window->findChild<QTreeWidget *>(QStringLiteral("sectionsTreeWidget"));
                 clickRow(sections, sectionRow(sections, QStringLiteral("Categories"), 1));
                 answerer.pressButtonText(QStringLiteral("Move Items"));
                 answerer.expect([](QWidget *dialog) {
                     auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("movetoComboBox"));
                     combo->setCurrentIndex(combo->findData(2));
-                    ModalAnswerer::clickLater(dialog->findChild<QPushButton *>(QStringLiteral("okButton")));
+                    ModalAnswerer::clickLater(
+                        dialog->findChild<QPushButton *>(QStringLiteral("okButton")));
                 });
             },
             [&] { trigger(window.get(), "actionDeleteCategory"); });
@@ -326,20 +332,22 @@ int main(int argc, char *argv[])
     }
 
     report(QStringLiteral("peak memory with the file open, 10,000 items"),
-           double(childFigure(QStringLiteral("--peak-open"), medium)) / 1024.0, QStringLiteral("MB"), 150);
+           double(childFigure(QStringLiteral("--peak-open"), medium)) / 1024.0,
+           QStringLiteral("MB"), 150);
     copyFile(medium, work);
     report(QStringLiteral("memory growth over 1,000 single-item edits, 10,000 items"),
-           double(childFigure(QStringLiteral("--edit-growth"), work)) / 1024.0, QStringLiteral("MB"), 20);
+           double(childFigure(QStringLiteral("--edit-growth"), work)) / 1024.0,
+           QStringLiteral("MB"), 20);
 
     std::printf("\n| figure | median | target |\n|---|---|---|\n");
     for (const Figure &figure : figures) {
-        const QString target = figure.target > 0
-                                   ? QStringLiteral("%1 %2 %3")
-                                         .arg(figure.value <= figure.target ? QStringLiteral("met,")
-                                                                            : QStringLiteral("MISSED,"))
-                                         .arg(figure.target)
-                                         .arg(figure.unit)
-                                   : QString();
+        const QString target =
+            figure.target > 0 ? QStringLiteral("%1 %2 %3")
+                                    .arg(figure.value <= figure.target ? QStringLiteral("met,")
+                                                                       : QStringLiteral("MISSED,"))
+                                    .arg(figure.target)
+                                    .arg(figure.unit)
+                              : QString();
         std::printf("| %s | %.1f %s | %s |\n", qPrintable(figure.name), figure.value,
                     qPrintable(figure.unit), qPrintable(target));
     }

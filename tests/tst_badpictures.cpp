@@ -1,0 +1,97 @@
+#include "modalanswerer.h"
+#include "testfiles.h"
+
+#include "dialogs/itemdialog.h"
+#include "mainwindow/itemdetailhtml.h"
+#include "reports/reporthtml.h"
+#include "storage/inventorystore.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+// Picture paths that point at something other than a picture of sensible
+// size: every view that shows pictures must still show the item.
+class BadPicturesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void picturesShowWithoutFailure_data();
+    void picturesShowWithoutFailure();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file;
+};
+
+void BadPicturesTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    TestFiles::writeBytes(m_dir.filePath(QStringLiteral("notes.png")), "not a picture at all");
+    // 20,000 by 20,000 pixels: only 50 MB in one bit per pixel, 1.6 GB once
+    // turned into a screen picture.
+    QImage huge(20000, 20000, QImage::Format_Mono);
+    huge.fill(0);
+    QVERIFY(huge.save(m_dir.filePath(QStringLiteral("huge.png")), "PNG"));
+    m_file =
+        TestFiles::makeInventory(m_dir.filePath(QStringLiteral("pictures.vtro")),
+                                 QStringLiteral("INSERT INTO category VALUES (1, 'Art', 0);"
+                                                "INSERT INTO location VALUES (1, 'Hall', 0);"));
+}
+
+void BadPicturesTest::picturesShowWithoutFailure_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("paneSize");
+    QTest::newRow("a folder") << m_dir.path() << QSize(300, 225);
+    QTest::newRow("not a picture")
+        << m_dir.filePath(QStringLiteral("notes.png")) << QSize(300, 225);
+    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("gone.png")) << QSize(300, 225);
+    QTest::newRow("20000 by 20000")
+        << m_dir.filePath(QStringLiteral("huge.png")) << QSize(225, 225);
+}
+
+void BadPicturesTest::picturesShowWithoutFailure()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, paneSize);
+    TestFiles::sqlite(m_file,
+                      QStringLiteral("DELETE FROM item; INSERT INTO item VALUES (1, 'Mural', "
+                                     "'', '', 1, 1, '', NULL, 1, 10, '%1', 0);")
+                          .arg(path));
+    ModalAnswerer answerer;
+    InventoryStore store(nullptr);
+    QVERIFY(store.openFile(m_file));
+    QVERIFY(store.loadInventory());
+    Item *item = store.items.value(1);
+    QVERIFY(item);
+
+    const QString pane = itemDetailHtml(&store, item, QSize(300, 225));
+    QVERIFY2(
+        pane.contains(
+            QStringLiteral("width='%1' height='%2'").arg(paneSize.width()).arg(paneSize.height())),
+        qPrintable(pane));
+    QTextBrowser browser;
+    browser.resize(800, 600);
+    browser.setHtml(pane);
+    browser.show();
+    QVERIFY(!browser.grab().isNull());
+
+    const QString report =
+        buildReport(&store, QStringLiteral("ItemListWithImage"), QDate(2026, 1, 2));
+    QVERIFY(report.contains(QStringLiteral("Mural")));
+    browser.setHtml(report);
+    QVERIFY(!browser.grab().isNull());
+
+    ItemDialog dialog(nullptr, {}, &store);
+    dialog.setItem(item);
+    dialog.show();
+    QVERIFY(!dialog.grab().isNull());
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+QTEST_MAIN(BadPicturesTest)
+#include "tst_badpictures.moc"
