@@ -174,24 +174,9 @@ bool InventoryStore::askUpgrade(const QString &version) const
 
 QString InventoryStore::fileVersion()
 {
-    QString unknown = QStringLiteral("unknown");
     if (!isConnected())
-        return unknown;
-    const QSqlDatabase db = SharedConnection::database();
-    const QStringList tables = db.tables();
-    for (const QString &table : tables) {
-        QString sql;
-        if (table == QLatin1String("reg"))
-            sql = QStringLiteral("SELECT version FROM reg");
-        else if (table == QLatin1String("filedata"))
-            sql = QStringLiteral("SELECT version FROM filedata");
-        else
-            continue;
-        QSqlQuery query(db);
-        if (query.exec(sql) && query.next())
-            return query.value(0).toString();
-    }
-    return unknown;
+        return QStringLiteral("unknown");
+    return SharedConnection::fileVersion();
 }
 
 bool InventoryStore::validateSchema(const QString &version)

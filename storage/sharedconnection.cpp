@@ -1,5 +1,9 @@
 #include "storage/sharedconnection.h"
 
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
 namespace SharedConnection {
 
 QSqlDatabase database()
@@ -26,6 +30,25 @@ bool isOpenOn(const QString &path)
         return false;
     const QSqlDatabase db = database();
     return db.isOpen() && !path.isEmpty() && db.databaseName() == path;
+}
+
+QString fileVersion()
+{
+    const QSqlDatabase db = database();
+    const QStringList tables = db.tables();
+    for (const QString &table : tables) {
+        QString sql;
+        if (table == QLatin1String("reg"))
+            sql = QStringLiteral("SELECT version FROM reg");
+        else if (table == QLatin1String("filedata"))
+            sql = QStringLiteral("SELECT version FROM filedata");
+        else
+            continue;
+        QSqlQuery query(db);
+        if (query.exec(sql) && query.next())
+            return query.value(0).toString();
+    }
+    return QStringLiteral("unknown");
 }
 
 } // namespace SharedConnection

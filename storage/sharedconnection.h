@@ -14,5 +14,8 @@ bool connectTo(const QString &path);
 // Whether the connection is open, and on the file at path.
 bool isOpenOn(const QString &path);
 QSqlDatabase database();
+// The version text of the open file: the first table named "reg" (older
+// files) or "filedata" that yields one, in the driver's order; else "unknown".
+QString fileVersion();
 
 } // namespace SharedConnection

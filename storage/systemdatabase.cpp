@@ -71,26 +71,11 @@ bool SystemDatabase::createTables()
 
 QString SystemDatabase::version()
 {
-    QString unknown = QStringLiteral("unknown");
     if (!isConnected())
         open();
     if (!isConnected())
-        return unknown;
-    const QSqlDatabase db = SharedConnection::database();
-    const QStringList tables = db.tables();
-    for (const QString &table : tables) {
-        QString sql;
-        if (table == QLatin1String("reg"))
-            sql = QStringLiteral("SELECT version FROM reg");
-        else if (table == QLatin1String("filedata"))
-            sql = QStringLiteral("SELECT version FROM filedata");
-        else
-            continue;
-        QSqlQuery query(db);
-        if (query.exec(sql) && query.next())
-            return query.value(0).toString();
-    }
-    return unknown;
+        return QStringLiteral("unknown");
+    return SharedConnection::fileVersion();
 }
 
 bool SystemDatabase::isSupportedVersion(const QString &version)
