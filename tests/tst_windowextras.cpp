@@ -227,12 +227,12 @@ void WindowExtrasTest::sectionsMenuFollowsChosenSection()
         action(QStringLiteral("actionAll_Items"))->trigger();
 
     // The entries follow the section chosen last, not the row under the pointer.
+    // With no section kind the menu still runs, with nothing to choose.
     for (const QString &under : {QStringLiteral("Categories"), QStringLiteral("Kitchen")}) {
         bool shown = false;
         const QPoint pos = sections()->visualItemRect(findRow(sections(), under)).center();
         QCOMPARE(contextMenuEntries(sections(), pos, &shown), entries);
-        if (!entries.isEmpty())
-            QVERIFY(shown);
+        QVERIFY(shown);
     }
 }
 
