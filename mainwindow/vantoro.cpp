@@ -1,16 +1,27 @@
 #include "mainwindow/vantoro.h"
 
+#include "dialogs/categorydialog.h"
+#include "dialogs/itemdialog.h"
+#include "dialogs/locationdialog.h"
+#include "dialogs/moveitemsdialog.h"
+#include "dialogs/writeerror.h"
+#include "mainwindow/aboutdialog.h"
+#include "mainwindow/assistantclient.h"
 #include "mainwindow/itemdetailhtml.h"
+#include "reports/reportdialog.h"
 #include "storage/inventorystore.h"
 #include "storage/systemdatabase.h"
 #include "ui_vantoro.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 
 namespace {
@@ -19,6 +30,8 @@ const QString categoriesKey = QStringLiteral("Categories");
 const QString locationsKey = QStringLiteral("Locations");
 const QString fileFilter = QStringLiteral("Vantoro (*.vtro)");
 const QString fileSuffix = QStringLiteral(".vtro");
+const QString categoryIconPath = QStringLiteral(":/Vantoro/Resources/category.png");
+const QString locationIconPath = QStringLiteral(":/Vantoro/Resources/location.png");
 
 QString fileDialogStart()
 {
@@ -27,6 +40,25 @@ QString fileDialogStart()
 #else
     return QDir::homePath();
 #endif
+}
+
+// Asks whether the items of a category or location being deleted move
+// elsewhere (Yes) or go with it (No). Closing the box answers Cancel.
+QMessageBox::StandardButton askMoveOrDelete(const QString &title, const QString &text,
+                                            const QString &icon)
+{
+    QMessageBox question(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No,
+                         nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    question.setDefaultButton(QMessageBox::Yes);
+    question.setWindowIcon(QIcon(icon));
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Move Items"));
+    question.button(QMessageBox::No)->setText(QStringLiteral("Delete Items"));
+    // Qt answers Escape or the close button of a Yes/No box with No, which
+    // here would delete the items; a hidden Cancel takes those answers instead.
+    QPushButton *cancel = question.addButton(QMessageBox::Cancel);
+    cancel->hide();
+    question.setEscapeButton(cancel);
+    return QMessageBox::StandardButton(question.exec());
 }
 
 QTreeWidgetItem *sectionRow(const QString &text, const QIcon &icon, const QVariant &key)
@@ -65,15 +97,54 @@ Vantoro::~Vantoro() = default;
 
 // Help and about.
 
-void Vantoro::on_actionHelp_Contents_triggered() {}
+void Vantoro::on_actionHelp_Contents_triggered()
+{
+    const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/help");
+    // A new client every time; earlier ones stay alive as children of the window.
+    assistantClient = new AssistantClient(QString(), this);
+    assistantClient->setArguments(
+        {QStringLiteral("-profile"), help + QDir::separator() + QStringLiteral("vantoro.adp")});
+    assistantClient->showPage(help + QStringLiteral("/index.html"));
+}
 
-void Vantoro::on_actionAbout_Vantoro_triggered() {}
+void Vantoro::on_actionAbout_Vantoro_triggered()
+{
+    AboutDialog dialog(nullptr, {});
+    dialog.exec();
+}
 
 // Context menus.
 
-void Vantoro::on_itemsTreeWidget_customContextMenuRequested(QPoint) {}
+void Vantoro::on_itemsTreeWidget_customContextMenuRequested(QPoint pos)
+{
+    QMenu menu(this);
+    menu.addAction(ui->actionAddItem);
+    menu.addAction(ui->actionEditItem);
+    menu.addAction(ui->actionDeleteItem);
+    menu.exec(ui->itemsTreeWidget->viewport()->mapToGlobal(pos));
+}
 
-void Vantoro::on_sectionsTreeWidget_customContextMenuRequested(QPoint) {}
+// The entries follow the section clicked last, not the row under the pointer.
+void Vantoro::on_sectionsTreeWidget_customContextMenuRequested(QPoint pos)
+{
+    QMenu menu(this);
+    if (sectionKind == QLatin1String("category")) {
+        menu.addAction(ui->actionAddItem);
+        menu.addAction(ui->actionAddCategory);
+        menu.addAction(ui->actionEditCategory);
+        menu.addAction(ui->actionDeleteCategory);
+    } else if (sectionKind == QLatin1String("categoryroot")) {
+        menu.addAction(ui->actionAddCategory);
+    } else if (sectionKind == QLatin1String("location")) {
+        menu.addAction(ui->actionAddItem);
+        menu.addAction(ui->actionAddLocation);
+        menu.addAction(ui->actionEditLocation);
+        menu.addAction(ui->actionDeleteLocation);
+    } else if (sectionKind == QLatin1String("locationroot")) {
+        menu.addAction(ui->actionAddLocation);
+    }
+    menu.exec(ui->sectionsTreeWidget->viewport()->mapToGlobal(pos));
+}
 
 // View menu.
 
@@ -83,13 +154,40 @@ void Vantoro::on_actionAll_Items_triggered()
     sectionKind.clear();
 }
 
-void Vantoro::on_actionReports_triggered() {}
+void Vantoro::on_actionReports_triggered()
+{
+    ReportDialog dialog(this, {}, store.get());
+    // A dialog shown before exec() stays modeless in Qt 6: set the maximized
+    // state first and let exec() show it.
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    dialog.exec();
+}
 
 // Clicks in the trees.
 
-void Vantoro::on_itemsTreeWidget_itemDoubleClicked(QTreeWidgetItem *, int) {}
+void Vantoro::on_itemsTreeWidget_itemDoubleClicked(QTreeWidgetItem *row, int)
+{
+    updateCurrentItem();
+    if (!row || !currentItem)
+        return;
+    runItemDialog(currentItem);
+    endItemCommand();
+}
 
-void Vantoro::on_sectionsTreeWidget_itemDoubleClicked(QTreeWidgetItem *, int) {}
+void Vantoro::on_sectionsTreeWidget_itemDoubleClicked(QTreeWidgetItem *row, int)
+{
+    selectSection();
+    if (!row || !row->parent())
+        return;
+    const QString parentKey = row->parent()->data(0, Qt::UserRole).toString();
+    if (parentKey == categoriesKey && currentCategory) {
+        runCategoryDialog(currentCategory);
+        endSectionCommand();
+    } else if (parentKey == locationsKey && currentLocation) {
+        runLocationDialog(currentLocation);
+        endSectionCommand();
+    }
+}
 
 void Vantoro::on_itemsTreeWidget_itemClicked(QTreeWidgetItem *, int)
 {
@@ -108,29 +206,81 @@ void Vantoro::on_sectionsTreeWidget_itemClicked(QTreeWidgetItem *, int)
 
 // Item commands.
 
-void Vantoro::on_actionDeleteItem_triggered() {}
+void Vantoro::on_actionDeleteItem_triggered()
+{
+    if (!currentItem)
+        return;
+    written(store->deleteItem(currentItem), QStringLiteral("Item Delete"));
+    endItemCommand();
+}
 
-void Vantoro::on_actionEditItem_triggered() {}
+void Vantoro::on_actionEditItem_triggered()
+{
+    if (!currentItem)
+        return;
+    runItemDialog(currentItem);
+    endItemCommand();
+}
 
 // Location commands.
 
-void Vantoro::on_actionDeleteLocation_triggered() {}
+void Vantoro::on_actionDeleteLocation_triggered()
+{
+    if (!currentLocation)
+        return;
+    deleteCurrentLocation();
+    sectionKind.clear();
+    currentLocation = nullptr;
+    endSectionCommand();
+}
 
-void Vantoro::on_actionEditLocation_triggered() {}
+void Vantoro::on_actionEditLocation_triggered()
+{
+    if (!currentLocation)
+        return;
+    runLocationDialog(currentLocation);
+    endSectionCommand();
+}
 
 // Category commands.
 
-void Vantoro::on_actionDeleteCategory_triggered() {}
+void Vantoro::on_actionDeleteCategory_triggered()
+{
+    if (!currentCategory)
+        return;
+    deleteCurrentCategory();
+    sectionKind.clear();
+    currentCategory = nullptr;
+    endSectionCommand();
+}
 
-void Vantoro::on_actionEditCategory_triggered() {}
+void Vantoro::on_actionEditCategory_triggered()
+{
+    if (!currentCategory)
+        return;
+    runCategoryDialog(currentCategory);
+    endSectionCommand();
+}
 
 // Add commands.
 
-void Vantoro::on_actionAddItem_triggered() {}
+void Vantoro::on_actionAddItem_triggered()
+{
+    runItemDialog(nullptr);
+    endItemCommand();
+}
 
-void Vantoro::on_actionAddLocation_triggered() {}
+void Vantoro::on_actionAddLocation_triggered()
+{
+    runLocationDialog(nullptr);
+    endSectionCommand();
+}
 
-void Vantoro::on_actionAddCategory_triggered() {}
+void Vantoro::on_actionAddCategory_triggered()
+{
+    runCategoryDialog(nullptr);
+    endSectionCommand();
+}
 
 // File commands.
 
@@ -337,6 +487,146 @@ void Vantoro::updateCurrentItem()
     const QList<QTreeWidgetItem *> selected = ui->itemsTreeWidget->selectedItems();
     for (QTreeWidgetItem *row : selected)
         currentItem = store->items.value(row->data(0, Qt::UserRole).toInt());
+}
+
+// Editing commands. The dialogs write what the user saves themselves.
+
+// Edits item, or a new item preset with the section chosen last.
+void Vantoro::runItemDialog(Item *item)
+{
+    ItemDialog dialog(this, {}, store.get());
+    if (item) {
+        dialog.setItem(item);
+    } else if (sectionKind == QLatin1String("category") && currentCategory) {
+        dialog.selectCategory(currentCategory->id());
+    } else if (sectionKind == QLatin1String("location") && currentLocation) {
+        dialog.selectLocation(currentLocation->id());
+    }
+    dialog.exec();
+}
+
+void Vantoro::runCategoryDialog(Category *category)
+{
+    CategoryDialog dialog(this, {}, store.get());
+    if (category)
+        dialog.setCategory(category);
+    dialog.exec();
+}
+
+void Vantoro::runLocationDialog(Location *location)
+{
+    LocationDialog dialog(this, {}, store.get());
+    if (location)
+        dialog.setLocation(location);
+    dialog.exec();
+}
+
+// A failed step stops the command, so that no category is deleted while
+// items still lead to it.
+void Vantoro::deleteCurrentCategory()
+{
+    Category *category = currentCategory;
+    const QString title = QStringLiteral("Category Delete");
+    if (!store->categoryHasItems(category)) {
+        written(store->deleteCategory(category), title);
+        return;
+    }
+    const QMessageBox::StandardButton answer = askMoveOrDelete(
+        title,
+        QStringLiteral("You are attempting to delete a category with items.\nPlease select an "
+                       "option:"),
+        categoryIconPath);
+    if (answer == QMessageBox::Yes) {
+        const int targetId = chooseMoveTarget(QStringLiteral("category"), categoryIconPath);
+        if (targetId == 0)
+            return;
+        if (targetId == category->id()) {
+            QMessageBox::critical(
+                this, QStringLiteral("Category Delete Error"),
+                QStringLiteral("You cannot move items to the \ncategory you are deleting."),
+                QMessageBox::Ok);
+            return;
+        }
+        Category *target = store->categories.value(targetId);
+        if (!written(store->moveCategoryItems(category, target), title))
+            return;
+    } else if (answer == QMessageBox::No) {
+        if (!written(store->deleteCategoryItems(category), title))
+            return;
+    } else {
+        return;
+    }
+    written(store->deleteCategory(category), title);
+}
+
+// The twin of deleteCurrentCategory.
+void Vantoro::deleteCurrentLocation()
+{
+    Location *location = currentLocation;
+    const QString title = QStringLiteral("Location Delete");
+    if (!store->locationHasItems(location)) {
+        written(store->deleteLocation(location), title);
+        return;
+    }
+    const QMessageBox::StandardButton answer = askMoveOrDelete(
+        title,
+        QStringLiteral("You are attempting to delete a location with items.\nPlease select an "
+                       "option:"),
+        locationIconPath);
+    if (answer == QMessageBox::Yes) {
+        const int targetId = chooseMoveTarget(QStringLiteral("location"), locationIconPath);
+        if (targetId == 0)
+            return;
+        if (targetId == location->id()) {
+            QMessageBox::critical(
+                this, QStringLiteral("Location Delete Error"),
+                QStringLiteral("You cannot move items to the \nlocation you are deleting."),
+                QMessageBox::Ok);
+            return;
+        }
+        Location *target = store->locations.value(targetId);
+        if (!written(store->moveLocationItems(location, target), title))
+            return;
+    } else if (answer == QMessageBox::No) {
+        if (!written(store->deleteLocationItems(location), title))
+            return;
+    } else {
+        return;
+    }
+    written(store->deleteLocation(location), title);
+}
+
+// The id of the category or location (kind) the items should move to; 0 when
+// the user cancelled.
+int Vantoro::chooseMoveTarget(const QString &kind, const QString &icon)
+{
+    MoveItemsDialog dialog(nullptr, {});
+    dialog.setStore(store.get());
+    dialog.fillList(kind);
+    dialog.setWindowIcon(QIcon(icon));
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    return dialog.selectedId();
+}
+
+// Shows the file's refusal when ok is false, and passes ok on.
+bool Vantoro::written(bool ok, const QString &title)
+{
+    if (!ok)
+        WriteError::show(this, title, store->lastErrorText());
+    return ok;
+}
+
+void Vantoro::endItemCommand()
+{
+    showAllItems();
+    releaseDroppedRecords();
+}
+
+void Vantoro::endSectionCommand()
+{
+    refreshTrees();
+    releaseDroppedRecords();
 }
 
 // Opening files.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class AssistantClient;
 class Category;
 class InventoryStore;
 class Item;
@@ -65,6 +66,16 @@ private:
 
     void updateCurrentItem();
 
+    void runItemDialog(Item *item);
+    void runCategoryDialog(Category *category);
+    void runLocationDialog(Location *location);
+    void deleteCurrentCategory();
+    void deleteCurrentLocation();
+    int chooseMoveTarget(const QString &kind, const QString &icon);
+    bool written(bool ok, const QString &title);
+    void endItemCommand();
+    void endSectionCommand();
+
     void reopenLastFile();
     void openChosenFile(const QString &path);
     void activateFile();
@@ -73,6 +84,7 @@ private:
     void releaseDroppedRecords();
 
     std::unique_ptr<Ui::VantoroClass> ui;
+    AssistantClient *assistantClient = nullptr;
     QString baseTitle;
     QString sectionKind;
     std::unique_ptr<SystemDatabase> systemDatabase;
