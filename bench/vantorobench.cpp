@@ -202,6 +202,12 @@ int main(int argc, char *argv[])
     QDir::setCurrent(dir.path());
     if (argc == 3 && std::strcmp(argv[1], "--peak-open") == 0)
         return peakOpenMode(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], "--write-inventory") == 0) {
+        BenchInventory::Shape shape;
+        shape.items = QByteArray(argv[3]).toInt();
+        BenchInventory::writeInventory(QString::fromLocal8Bit(argv[2]), shape, dir.path());
+        return 0;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--edit-growth") == 0)
         return editGrowthMode(QString::fromLocal8Bit(argv[2]));
 

@@ -88,8 +88,10 @@ Vantoro::Vantoro(QWidget *parent, Qt::WindowFlags flags)
 
     showMaximized();
     disableInventoryUi();
-    reopenLastFile();
-    refreshTrees();
+    // The reopened file has just filled both trees; filling them again would
+    // show the same rows twice as slowly.
+    if (!reopenLastFile())
+        refreshTrees();
     releaseDroppedRecords();
 }
 
@@ -521,8 +523,8 @@ void Vantoro::runLocationDialog(Location *location)
     dialog.exec();
 }
 
-// A failed step stops the command, so that no category is deleted while
-// items still lead to it.
+// The items and the category go in one transaction: either all of it is
+// written or, when the file refuses a step, none of it.
 void Vantoro::deleteCurrentCategory()
 {
     Category *category = currentCategory;
@@ -547,16 +549,10 @@ void Vantoro::deleteCurrentCategory()
                 QMessageBox::Ok);
             return;
         }
-        Category *target = store->categories.value(targetId);
-        if (!written(store->moveCategoryItems(category, target), title))
-            return;
+        written(store->deleteCategoryWithItems(category, store->categories.value(targetId)), title);
     } else if (answer == QMessageBox::No) {
-        if (!written(store->deleteCategoryItems(category), title))
-            return;
-    } else {
-        return;
+        written(store->deleteCategoryWithItems(category, nullptr), title);
     }
-    written(store->deleteCategory(category), title);
 }
 
 // The twin of deleteCurrentCategory.
@@ -584,16 +580,10 @@ void Vantoro::deleteCurrentLocation()
                 QMessageBox::Ok);
             return;
         }
-        Location *target = store->locations.value(targetId);
-        if (!written(store->moveLocationItems(location, target), title))
-            return;
+        written(store->deleteLocationWithItems(location, store->locations.value(targetId)), title);
     } else if (answer == QMessageBox::No) {
-        if (!written(store->deleteLocationItems(location), title))
-            return;
-    } else {
-        return;
+        written(store->deleteLocationWithItems(location, nullptr), title);
     }
-    written(store->deleteLocation(location), title);
 }
 
 // The id of the category or location (kind) the items should move to; 0 when
@@ -631,15 +621,16 @@ void Vantoro::endSectionCommand()
 
 // Opening files.
 
-void Vantoro::reopenLastFile()
+bool Vantoro::reopenLastFile()
 {
     const QString path = systemDatabase->lastFile();
     if (path.isEmpty())
-        return;
+        return false;
     if (!store->openFile(path))
-        return;
+        return false;
     loadAndShowFile();
     setWindowTitle(baseTitle + QStringLiteral(" - ") + store->fileName);
+    return true;
 }
 
 void Vantoro::openChosenFile(const QString &path)

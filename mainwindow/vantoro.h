@@ -76,7 +76,7 @@ private:
     void endItemCommand();
     void endSectionCommand();
 
-    void reopenLastFile();
+    bool reopenLastFile();
     void openChosenFile(const QString &path);
     void activateFile();
     void loadAndShowFile();

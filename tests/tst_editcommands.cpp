@@ -716,6 +716,17 @@ void EditCommandsTest::failedWriteShowsErrorAndRefreshes_data()
         << "Kitchen"
         << "actionDeleteLocation" << QStringList{"Move Items", "move to:Garage", "OK"}
         << "Location Delete";
+    // The items' part succeeds; the category's own row is refused last, and
+    // the whole command is taken back.
+    QTest::newRow("category after deleting its items")
+        << "category"
+        << "Electronics"
+        << "actionDeleteCategory" << QStringList{"Delete Items", "OK"} << "Category Delete";
+    QTest::newRow("location after moving its items")
+        << "location"
+        << "Kitchen"
+        << "actionDeleteLocation" << QStringList{"Move Items", "move to:Garage", "OK"}
+        << "Location Delete";
     QTest::newRow("empty location")
         << "location"
         << "Attic"
