@@ -112,10 +112,12 @@ void ItemDialog::on_clearimagePushButton_clicked()
     ui->clearimagePushButton->setEnabled(false);
 }
 
-// Shifts digits in from the right like a till, always two decimals.
+// Shifts digits in from the right like a till, always two decimals. A
+// grouping comma (the validator lets a pasted "1,234.50" through) goes too:
+// the value is read without grouping and would otherwise be saved as 0.
 void ItemDialog::on_itemvalueLineEdit_textChanged(const QString &)
 {
-    QString text = ui->itemvalueLineEdit->text().remove(QLatin1Char('.'));
+    QString text = ui->itemvalueLineEdit->text().remove(QLatin1Char('.')).remove(QLatin1Char(','));
     if (text.size() >= 2)
         text.insert(text.size() - 2, QLatin1Char('.'));
     else if (text.size() == 1)

@@ -6,6 +6,7 @@
 #include "tests/testfiles.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleValidator>
@@ -86,6 +87,7 @@ private slots:
     void combosListTheStore();
     void presetSelection();
     void typingShiftsDigitsIn();
+    void pastedAmountKeepsItsValue();
     void valueFieldRule_data();
     void valueFieldRule();
     void setItemFillsFormAndSavesUnchanged();
@@ -363,6 +365,26 @@ void ItemDialogTest::valueFieldRule_data()
     QTest::newRow("letters refused") << "ab7"
                                      << ".7"
                                      << "0.7";
+    // A grouping comma would make the text unreadable as a number and the
+    // value would be saved as 0.
+    QTest::newRow("grouping comma") << "1,234.50"
+                                    << "1234.50"
+                                    << "1234.5";
+}
+
+void ItemDialogTest::pastedAmountKeepsItsValue()
+{
+    // Pasted as a whole, "1,234.50" passes the validator; its grouping comma
+    // must not turn the value into an unreadable text saved as 0.
+    dialog->show();
+    auto *value = child<QLineEdit>("itemvalueLineEdit");
+    QApplication::clipboard()->setText(QStringLiteral("1,234.50"));
+    value->paste();
+    QCOMPARE(value->text(), QStringLiteral("1234.50"));
+    QTest::keyClicks(child<QLineEdit>("itemnameLineEdit"), QStringLiteral("Lamp"));
+    child<QPushButton>("saveButton")->click();
+    QCOMPARE(sql(QStringLiteral("SELECT itemvalue FROM item WHERE name = 'Lamp'")),
+             QStringLiteral("1234.5"));
 }
 
 void ItemDialogTest::valueFieldRule()
