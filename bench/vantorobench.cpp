@@ -20,8 +20,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -67,11 +65,18 @@ void report(const QString &name, double value, const QString &unit, double targe
     std::fflush(stdout);
 }
 
+// The high-water mark of this process image. getrusage() would also count
+// the parent's memory, which a forked child carries over its exec.
 long peakKilobytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
 }
 
 long residentKilobytes()
@@ -188,7 +193,9 @@ void benchLoad(const QString &label, const QString &path, const QString &workDir
 // Debug traces (for example one line per converted item) would measure the terminal.
 void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    // The offscreen platform's notice about size hints says nothing here either.
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        !message.contains(QLatin1String("propagateSizeHints")))
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
