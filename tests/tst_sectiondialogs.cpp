@@ -295,7 +295,7 @@ void SectionDialogsTest::closingWritesNothing()
     else
         static_cast<LocationDialog *>(dialog.get())->setLocation(location);
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     auto *edit = dialog->findChild<QLineEdit *>(kind + QStringLiteral("nameLineEdit"));
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("Pantry"));
