@@ -9,6 +9,9 @@ jobs="$(nproc)"
 
 echo "== Build"
 bash scripts/build.sh build
+echo "== clang-tidy"
+bash scripts/tidy.sh build
+
 echo "== Tests, offscreen"
 (cd build && ctest --output-on-failure -j "$jobs")
 
@@ -21,5 +24,4 @@ bash scripts/build.sh build-sanitize -DVANTORO_SANITIZE=ON
 (cd build-sanitize && \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" \
     ctest --output-on-failure -j "$jobs")

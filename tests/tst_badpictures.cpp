@@ -7,6 +7,7 @@
 #include "storage/inventorystore.h"
 
 #include <QImage>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -30,6 +31,8 @@ private:
 void BadPicturesTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // Qt refuses the huge picture on purpose, with a warning at every paint.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.warning=false"));
     TestFiles::writeBytes(m_dir.filePath(QStringLiteral("notes.png")), "not a picture at all");
     // 20,000 by 20,000 pixels: only 50 MB in one bit per pixel, 1.6 GB once
     // turned into a screen picture.
