@@ -33,7 +33,7 @@ QString AssistantClient::viewerProgram() const
 {
     if (!m_path.isEmpty())
         return QStandardPaths::findExecutable(viewerName, {m_path});
-    const QString beside =
+    QString beside =
         QStandardPaths::findExecutable(viewerName, {QCoreApplication::applicationDirPath()});
     if (!beside.isEmpty())
         return beside;
