@@ -5,6 +5,7 @@
 #include "ui_reportdialog.h"
 
 #include <QDate>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPrintDialog>
 #include <QTreeWidgetItem>
@@ -59,9 +60,12 @@ void ReportDialog::updateReportId()
 
 void ReportDialog::showSelectedReport()
 {
+    // Laying out thousands of rows takes seconds: show that the dialog works.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ui->reportTextBrowser->setText(QString());
     reportHtml = buildReport(store, reportId, QDate::currentDate());
     ui->reportTextBrowser->setHtml(reportHtml);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void ReportDialog::on_printButton_clicked()
@@ -73,8 +77,11 @@ void ReportDialog::printReport()
 {
     // What is printed is the report built last, not the browser's page.
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        printReportHtml(reportHtml, &printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    printReportHtml(reportHtml, &printer);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void ReportDialog::on_cancelButton_clicked()
