@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QDoubleValidator>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QMessageBox>
 
 namespace {
@@ -26,15 +25,6 @@ QString startDirectory()
 #else
     return QDir::homePath();
 #endif
-}
-
-QSize pictureSize(const QString &path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid())
-        return size;
-    return reader.read().size();
 }
 
 } // namespace
@@ -96,7 +86,7 @@ void ItemDialog::selectLocation(int id)
 
 QString ItemDialog::previewHtml(const QString &path) const
 {
-    const QSize picture = pictureSize(path);
+    const QSize picture = ValueFormat::pictureSize(path);
     const QRect box = ui->itemimageTextBrowser->geometry();
     const QSize fitted =
         store->fitImageSize(picture.width(), picture.height(), box.width() - previewMargin,

@@ -6,8 +6,6 @@
 #include "model/valueformat.h"
 #include "storage/inventorystore.h"
 
-#include <QImageReader>
-
 namespace {
 
 const QString fontSize = QStringLiteral("4");
@@ -21,22 +19,12 @@ QString dataRow(bool grey, const QString &label, const QString &value)
            value + QStringLiteral("</font></td></tr>");
 }
 
-QSize pictureSize(const QString &path)
-{
-    // Only the size is needed here; the pane loads the picture itself.
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid())
-        return size;
-    return reader.read().size();
-}
-
 QString pictureCell(InventoryStore *store, const QString &path, const QSize &box)
 {
     if (path.isEmpty())
         return QStringLiteral(
             "<td bgcolor='white' align='center' valign='center'><br><br><b>No image.</b></td>");
-    const QSize picture = pictureSize(path);
+    const QSize picture = ValueFormat::pictureSize(path);
     const QSize shown =
         store->fitImageSize(picture.width(), picture.height(), box.width(), box.height());
     return QStringLiteral("<td bgcolor='white' align='right'><img src='") +

@@ -1,5 +1,6 @@
 #include "model/valueformat.h"
 
+#include <QImageReader>
 #include <QLocale>
 #include <QUrl>
 
@@ -33,6 +34,15 @@ QSize fitImageSize(int width, int height, int boxWidth, int boxHeight)
     if (w <= boxWidth)
         return QSize(int(w), boxHeight);
     return QSize(boxWidth, int(qint64(boxWidth) * height / width));
+}
+
+QSize pictureSize(const QString &path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid())
+        return size;
+    return reader.read().size();
 }
 
 QString imageSource(const QString &path)

@@ -14,6 +14,9 @@ QString numberText(double value);
 // The largest size with the picture's aspect ratio inside the box. A picture
 // without a size (one that failed to load) gets the whole box.
 QSize fitImageSize(int width, int height, int boxWidth, int boxHeight);
+// The pixel size of a picture, read from the file's header where the format
+// allows it (a huge photo is not decoded for it); empty when it cannot be read.
+QSize pictureSize(const QString &path);
 // The text to put into an <img src='...'> attribute for a picture path.
 QString imageSource(const QString &path);
 

@@ -7,7 +7,6 @@
 #include "storage/inventorystore.h"
 
 #include <QHash>
-#include <QImageReader>
 #include <QLatin1String>
 #include <QList>
 #include <QSize>
@@ -52,17 +51,6 @@ QString locationName(const Item *item)
 QString dateText(const Item *item)
 {
     return item->dateAcquired().toString(QStringLiteral("MM/dd/yyyy"));
-}
-
-// The pixel size of a picture, read from the file's header where the format
-// allows it; an empty size when the file cannot be read.
-QSize pictureSize(const QString &path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid())
-        return size;
-    return reader.read().size();
 }
 
 // A group of a grouped report: a category or a location and its items.
@@ -196,7 +184,7 @@ void ReportWriter::appendFullItemList()
 
 void ReportWriter::appendPictureRow(const QString &path)
 {
-    const QSize natural = pictureSize(path);
+    const QSize natural = ValueFormat::pictureSize(path);
     const QSize fitted =
         ValueFormat::fitImageSize(natural.width(), natural.height(), pictureBox, pictureBox);
     m_html += QLatin1String("<tr><td colspan='4'><img src='");
