@@ -1,6 +1,7 @@
 #include "reports/reportdialog.h"
 
 #include "reports/reporthtml.h"
+#include "reports/reportpictures.h"
 #include "reports/reportprinting.h"
 #include "ui_reportdialog.h"
 
@@ -64,6 +65,8 @@ void ReportDialog::showSelectedReport()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ui->reportTextBrowser->setText(QString());
     reportHtml = buildReport(store, reportId, QDate::currentDate());
+    if (reportHtml.contains(QLatin1String("<img")))
+        addReportPictures(ui->reportTextBrowser->document(), store);
     ui->reportTextBrowser->setHtml(reportHtml);
     QGuiApplication::restoreOverrideCursor();
 }
@@ -80,7 +83,7 @@ void ReportDialog::printReport()
     if (dialog.exec() != QDialog::Accepted)
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    printReportHtml(reportHtml, &printer);
+    printReportHtml(reportHtml, &printer, store);
     QGuiApplication::restoreOverrideCursor();
 }
 

@@ -1,4 +1,5 @@
 #include "modalanswerer.h"
+#include "model/valueformat.h"
 #include "reports/reportdialog.h"
 #include "reports/reporthtml.h"
 #include "reports/reportprinting.h"
@@ -63,6 +64,7 @@ private slots:
     void printWithNothingPickedPrintsEmptyDocument();
     void printKeepsSettingsWhileOpen();
     void cancelCloses();
+    void picturesAreHandedOverAtReportSize();
     void largeReportPrintsEveryItem_data();
     void largeReportPrintsEveryItem();
 
@@ -285,6 +287,31 @@ void ReportDialogTest::cancelCloses()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
+void ReportDialogTest::picturesAreHandedOverAtReportSize()
+{
+    // A big photo reaches the report's document at the size it is shown, not
+    // decoded at full size; a broken picture is simply left to the document.
+    const QString photo =
+        TestFiles::makePicture(m_dir->filePath(QStringLiteral("Ann's photo #1.png")), 1600, 1200);
+    const QString broken = m_dir->filePath(QStringLiteral("broken.png"));
+    TestFiles::writeBytes(broken, "no picture");
+    load(QStringLiteral(
+             "INSERT INTO category VALUES (1, 'Art', 0);"
+             "INSERT INTO location VALUES (1, 'Hall', 0);"
+             "INSERT INTO item VALUES (1, 'Print', '', '', 1, 1, '', NULL, 1, 5, '%1', 0);"
+             "INSERT INTO item VALUES (2, 'Sketch', '', '', 1, 1, '', NULL, 1, 5, '%2', 0);")
+             .arg(QString(photo).replace(QLatin1Char('\''), QStringLiteral("''")), broken));
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickRow(dialog, 2);
+    auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("reportTextBrowser"));
+    const QVariant shown = browser->document()->resource(QTextDocument::ImageResource,
+                                                         QUrl(ValueFormat::imageSource(photo)));
+    QCOMPARE(shown.value<QImage>().size(), QSize(200, 150));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Sketch")));
+}
+
 void ReportDialogTest::largeReportPrintsEveryItem_data()
 {
     // One report of each layout: one long striped table, a block per item,
@@ -322,7 +349,7 @@ void ReportDialogTest::largeReportPrintsEveryItem()
     printer.setFullPage(true);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    printReportHtml(buildReport(m_store, reportId, QDate::currentDate()), &printer);
+    printReportHtml(buildReport(m_store, reportId, QDate::currentDate()), &printer, m_store);
 
     const QString text = pdfText(pdf);
     QStringList missing;
