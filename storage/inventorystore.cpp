@@ -328,32 +328,14 @@ bool InventoryStore::keepMapsAfterFailedRead(const QSqlQuery &query)
 
 bool InventoryStore::saveCategory(Category *category)
 {
-    int newId = 0;
-    const bool ok =
-        ensureOpen() &&
-        writeNamedRow(
-            QStringLiteral("UPDATE category SET name = :name, deleted = :deleted WHERE id = :id;"),
-            QStringLiteral(
-                "INSERT INTO category(id, name, deleted) VALUES (NULL, :name, :deleted);"),
-            category->id(), category->name(), category->isDeleted(), &newId);
-    if (ok && category->id() == 0)
-        category->setId(newId);
+    const bool ok = ensureOpen() && writeCategory(category);
     loadInventory();
     return ok;
 }
 
 bool InventoryStore::saveLocation(Location *location)
 {
-    int newId = 0;
-    const bool ok =
-        ensureOpen() &&
-        writeNamedRow(
-            QStringLiteral("UPDATE location SET name = :name, deleted = :deleted WHERE id = :id;"),
-            QStringLiteral(
-                "INSERT INTO location(id, name, deleted) VALUES (NULL, :name, :deleted);"),
-            location->id(), location->name(), location->isDeleted(), &newId);
-    if (ok && location->id() == 0)
-        location->setId(newId);
+    const bool ok = ensureOpen() && writeLocation(location);
     loadInventory();
     return ok;
 }
@@ -377,8 +359,27 @@ int InventoryStore::lastInsertId()
     return result;
 }
 
+bool InventoryStore::writeCategory(Category *category)
+{
+    return writeNamedRow(
+        QStringLiteral("UPDATE category SET name = :name, deleted = :deleted WHERE id = :id;"),
+        QStringLiteral("INSERT INTO category(id, name, deleted) VALUES (NULL, :name, :deleted);"),
+        category->id(), category->name(), category->isDeleted(),
+        [category](int id) { category->setId(id); });
+}
+
+bool InventoryStore::writeLocation(Location *location)
+{
+    return writeNamedRow(
+        QStringLiteral("UPDATE location SET name = :name, deleted = :deleted WHERE id = :id;"),
+        QStringLiteral("INSERT INTO location(id, name, deleted) VALUES (NULL, :name, :deleted);"),
+        location->id(), location->name(), location->isDeleted(),
+        [location](int id) { location->setId(id); });
+}
+
 bool InventoryStore::writeNamedRow(const QString &updateSql, const QString &insertSql, int id,
-                                   const QString &name, bool deleted, int *newId)
+                                   const QString &name, bool deleted,
+                                   const std::function<void(int)> &setInsertedId)
 {
     QSqlQuery query(SharedConnection::database());
     if (id != 0) {
@@ -391,7 +392,13 @@ bool InventoryStore::writeNamedRow(const QString &updateSql, const QString &inse
     query.bindValue(QStringLiteral(":deleted"), deleted ? 1 : 0);
     if (!execute(query))
         return false;
-    return id != 0 || insertedId(newId);
+    if (id != 0)
+        return true;
+    int newId = 0;
+    if (!insertedId(&newId))
+        return false;
+    setInsertedId(newId);
+    return true;
 }
 
 bool InventoryStore::writeItem(Item *item)
@@ -596,18 +603,14 @@ bool InventoryStore::deleteCategoryWithItems(Category *category, Category *moveT
     RecordUndo undo;
     const ItemChange change =
         moveTo ? ItemChange([moveTo](Item *item) { item->setCategory(moveTo); }) : markDeleted;
-    const bool ok =
-        ensureOpen() && runInTransaction([&]() {
-            if (!rewriteItems(selected, change, undo))
-                return false;
-            const bool wasDeleted = category->isDeleted();
-            undo << [category, wasDeleted]() { category->setDeleted(wasDeleted); };
-            category->setDeleted(true);
-            int unused = 0;
-            return writeNamedRow(QStringLiteral("UPDATE category SET name = :name, "
-                                                "deleted = :deleted WHERE id = :id;"),
-                                 QString(), category->id(), category->name(), true, &unused);
-        });
+    const bool ok = ensureOpen() && runInTransaction([&]() {
+                        if (!rewriteItems(selected, change, undo))
+                            return false;
+                        const bool wasDeleted = category->isDeleted();
+                        undo << [category, wasDeleted]() { category->setDeleted(wasDeleted); };
+                        category->setDeleted(true);
+                        return writeCategory(category);
+                    });
     return finishBatch(ok, undo);
 }
 
@@ -617,18 +620,14 @@ bool InventoryStore::deleteLocationWithItems(Location *location, Location *moveT
     RecordUndo undo;
     const ItemChange change =
         moveTo ? ItemChange([moveTo](Item *item) { item->setLocation(moveTo); }) : markDeleted;
-    const bool ok =
-        ensureOpen() && runInTransaction([&]() {
-            if (!rewriteItems(selected, change, undo))
-                return false;
-            const bool wasDeleted = location->isDeleted();
-            undo << [location, wasDeleted]() { location->setDeleted(wasDeleted); };
-            location->setDeleted(true);
-            int unused = 0;
-            return writeNamedRow(QStringLiteral("UPDATE location SET name = :name, "
-                                                "deleted = :deleted WHERE id = :id;"),
-                                 QString(), location->id(), location->name(), true, &unused);
-        });
+    const bool ok = ensureOpen() && runInTransaction([&]() {
+                        if (!rewriteItems(selected, change, undo))
+                            return false;
+                        const bool wasDeleted = location->isDeleted();
+                        undo << [location, wasDeleted]() { location->setDeleted(wasDeleted); };
+                        location->setDeleted(true);
+                        return writeLocation(location);
+                    });
     return finishBatch(ok, undo);
 }
 

@@ -87,8 +87,12 @@ private:
     void clearMaps();
     bool execute(QSqlQuery &query);
     bool keepMapsAfterFailedRead(const QSqlQuery &query);
+    // Write one row without reloading; a new record gets its row id.
+    bool writeCategory(Category *category);
+    bool writeLocation(Location *location);
     bool writeNamedRow(const QString &updateSql, const QString &insertSql, int id,
-                       const QString &name, bool deleted, int *newId);
+                       const QString &name, bool deleted,
+                       const std::function<void(int)> &setInsertedId);
     bool writeItem(Item *item);
     bool insertedId(int *id);
     bool runInTransaction(const std::function<bool()> &work);

@@ -197,14 +197,7 @@ Category *InventoryStore::insertCategory(const QString &name)
     m_ownedCategories.push_back(std::make_unique<Category>());
     Category *category = m_ownedCategories.back().get();
     category->setName(name);
-    int newId = 0;
-    if (writeNamedRow(
-            QString(),
-            QStringLiteral(
-                "INSERT INTO category(id, name, deleted) VALUES (NULL, :name, :deleted);"),
-            0, name, false, &newId))
-        category->setId(newId);
-    else if (transactionLost())
+    if (!writeCategory(category) && transactionLost())
         return nullptr;
     return category;
 }
@@ -214,14 +207,7 @@ Location *InventoryStore::insertLocation(const QString &name)
     m_ownedLocations.push_back(std::make_unique<Location>());
     Location *location = m_ownedLocations.back().get();
     location->setName(name);
-    int newId = 0;
-    if (writeNamedRow(
-            QString(),
-            QStringLiteral(
-                "INSERT INTO location(id, name, deleted) VALUES (NULL, :name, :deleted);"),
-            0, name, false, &newId))
-        location->setId(newId);
-    else if (transactionLost())
+    if (!writeLocation(location) && transactionLost())
         return nullptr;
     return location;
 }
