@@ -1,6 +1,7 @@
 #include "dialogs/itemdialog.h"
 
 #include "dialogs/calendardialog.h"
+#include "dialogs/filedialogstart.h"
 #include "dialogs/writeerror.h"
 #include "model/item.h"
 #include "model/valueformat.h"
@@ -8,7 +9,6 @@
 #include "ui_itemdialog.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QDoubleValidator>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -17,15 +17,6 @@ namespace {
 
 // The preview box is the browser less a margin of 7 pixels each way.
 const int previewMargin = 7;
-
-QString startDirectory()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("c:\\");
-#else
-    return QDir::homePath();
-#endif
-}
 
 } // namespace
 
@@ -126,7 +117,7 @@ void ItemDialog::on_changedateButton_clicked()
 
 void ItemDialog::on_changeimageButton_clicked()
 {
-    QFileDialog dialog(this, QStringLiteral("Find image..."), startDirectory());
+    QFileDialog dialog(this, QStringLiteral("Find image..."), fileDialogStart());
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

@@ -1,6 +1,7 @@
 #include "mainwindow/vantoro.h"
 
 #include "dialogs/categorydialog.h"
+#include "dialogs/filedialogstart.h"
 #include "dialogs/itemdialog.h"
 #include "dialogs/locationdialog.h"
 #include "dialogs/moveitemsdialog.h"
@@ -32,15 +33,6 @@ const QString fileFilter = QStringLiteral("Vantoro (*.vtro)");
 const QString fileSuffix = QStringLiteral(".vtro");
 const QString categoryIconPath = QStringLiteral(":/Vantoro/Resources/category.png");
 const QString locationIconPath = QStringLiteral(":/Vantoro/Resources/location.png");
-
-QString fileDialogStart()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("c:\\");
-#else
-    return QDir::homePath();
-#endif
-}
 
 // Asks whether the items of a category or location being deleted move
 // elsewhere (Yes) or go with it (No). Closing the box answers Cancel.
@@ -328,38 +320,30 @@ void Vantoro::on_actionNew_triggered()
 
 void Vantoro::disableInventoryUi()
 {
-    ui->sectionsTreeWidget->setEnabled(false);
-    ui->itemsTreeWidget->setEnabled(false);
-    ui->detailTextBrowser->setEnabled(false);
-    ui->actionAll_Items->setEnabled(false);
-    ui->actionReports->setEnabled(false);
-    ui->actionAddItem->setEnabled(false);
-    ui->actionEditItem->setEnabled(false);
-    ui->actionDeleteItem->setEnabled(false);
-    ui->actionAddCategory->setEnabled(false);
-    ui->actionEditCategory->setEnabled(false);
-    ui->actionDeleteCategory->setEnabled(false);
-    ui->actionAddLocation->setEnabled(false);
-    ui->actionEditLocation->setEnabled(false);
-    ui->actionDeleteLocation->setEnabled(false);
+    setInventoryUiEnabled(false);
 }
 
 void Vantoro::enableInventoryUi()
 {
-    ui->sectionsTreeWidget->setEnabled(true);
-    ui->itemsTreeWidget->setEnabled(true);
-    ui->detailTextBrowser->setEnabled(true);
-    ui->actionAll_Items->setEnabled(true);
-    ui->actionReports->setEnabled(true);
-    ui->actionAddItem->setEnabled(true);
-    ui->actionEditItem->setEnabled(true);
-    ui->actionDeleteItem->setEnabled(true);
-    ui->actionAddCategory->setEnabled(true);
-    ui->actionEditCategory->setEnabled(true);
-    ui->actionDeleteCategory->setEnabled(true);
-    ui->actionAddLocation->setEnabled(true);
-    ui->actionEditLocation->setEnabled(true);
-    ui->actionDeleteLocation->setEnabled(true);
+    setInventoryUiEnabled(true);
+}
+
+void Vantoro::setInventoryUiEnabled(bool enabled)
+{
+    ui->sectionsTreeWidget->setEnabled(enabled);
+    ui->itemsTreeWidget->setEnabled(enabled);
+    ui->detailTextBrowser->setEnabled(enabled);
+    ui->actionAll_Items->setEnabled(enabled);
+    ui->actionReports->setEnabled(enabled);
+    ui->actionAddItem->setEnabled(enabled);
+    ui->actionEditItem->setEnabled(enabled);
+    ui->actionDeleteItem->setEnabled(enabled);
+    ui->actionAddCategory->setEnabled(enabled);
+    ui->actionEditCategory->setEnabled(enabled);
+    ui->actionDeleteCategory->setEnabled(enabled);
+    ui->actionAddLocation->setEnabled(enabled);
+    ui->actionEditLocation->setEnabled(enabled);
+    ui->actionDeleteLocation->setEnabled(enabled);
 }
 
 // The two trees.
@@ -372,8 +356,8 @@ void Vantoro::fillSectionsTree()
     tree->setUpdatesEnabled(false);
     tree->clear();
 
-    const QIcon categoryIcon(QStringLiteral(":/Vantoro/Resources/category.png"));
-    const QIcon locationIcon(QStringLiteral(":/Vantoro/Resources/location.png"));
+    const QIcon categoryIcon(categoryIconPath);
+    const QIcon locationIcon(locationIconPath);
     categoriesRoot = sectionRow(categoriesKey, categoryIcon, categoriesKey);
     locationsRoot = sectionRow(locationsKey, locationIcon, locationsKey);
 
@@ -629,7 +613,6 @@ bool Vantoro::reopenLastFile()
     if (!store->openFile(path))
         return false;
     loadAndShowFile();
-    setWindowTitle(baseTitle + QStringLiteral(" - ") + store->fileName);
     return true;
 }
 
@@ -641,12 +624,10 @@ void Vantoro::openChosenFile(const QString &path)
     } else if (!previousFile.isEmpty()) {
         // The store has let go of the file the window shows; show it again
         // rather than rows whose file is no longer open.
-        if (previousFile != path && store->openFile(previousFile)) {
+        if (previousFile != path && store->openFile(previousFile))
             loadAndShowFile();
-            setWindowTitle(baseTitle + QStringLiteral(" - ") + store->fileName);
-        } else {
+        else
             showNoFile();
-        }
     }
     releaseDroppedRecords();
 }
@@ -655,7 +636,6 @@ void Vantoro::activateFile()
 {
     loadAndShowFile();
     systemDatabase->setLastFile(store->fileName);
-    setWindowTitle(baseTitle + QStringLiteral(" - ") + store->fileName);
 }
 
 void Vantoro::loadAndShowFile()
@@ -664,6 +644,7 @@ void Vantoro::loadAndShowFile()
     statusBar()->showMessage(tr("Loading data"), 2000);
     refreshTrees();
     enableInventoryUi();
+    setWindowTitle(baseTitle + QStringLiteral(" - ") + store->fileName);
 }
 
 void Vantoro::showNoFile()

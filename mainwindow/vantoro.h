@@ -55,6 +55,7 @@ private slots:
 private:
     void disableInventoryUi();
     void enableInventoryUi();
+    void setInventoryUiEnabled(bool enabled);
 
     void fillSectionsTree();
     void showAllItems();
