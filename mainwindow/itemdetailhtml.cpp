@@ -1,8 +1,6 @@
 #include "mainwindow/itemdetailhtml.h"
 
-#include "model/category.h"
 #include "model/item.h"
-#include "model/location.h"
 #include "model/valueformat.h"
 #include "storage/inventorystore.h"
 
@@ -37,8 +35,6 @@ QString pictureCell(InventoryStore *store, const QString &path, const QSize &box
 
 QString itemDetailHtml(InventoryStore *store, const Item *item, const QSize &pictureBox)
 {
-    const Category *category = item->category();
-    const Location *location = item->location();
     QString html = QStringLiteral(
         "<html><body><center><table width='100%' border='1' cellspacing='0' cellpadding='2' "
         "bgcolor='black'><tr><td bgcolor='white'><table width='100%' cellpadding='2' "
@@ -46,11 +42,11 @@ QString itemDetailHtml(InventoryStore *store, const Item *item, const QSize &pic
     html += dataRow(true, QStringLiteral("Item Name:"), item->name());
     html += dataRow(false, QStringLiteral("Manufacturer:"), item->manufacturer());
     html += dataRow(true, QStringLiteral("Model:"), item->model());
-    html += dataRow(false, QStringLiteral("Category:"), category ? category->name() : QString());
-    html += dataRow(true, QStringLiteral("Location:"), location ? location->name() : QString());
+    html += dataRow(false, QStringLiteral("Category:"), ValueFormat::categoryName(item));
+    html += dataRow(true, QStringLiteral("Location:"), ValueFormat::locationName(item));
     html += dataRow(false, QStringLiteral("Serial Number:"), item->serialNumber());
     html += dataRow(true, QStringLiteral("Date Acquired:"),
-                    item->dateAcquired().toString(QStringLiteral("MM/dd/yyyy")));
+                    ValueFormat::dateText(item->dateAcquired()));
     html += dataRow(false, QStringLiteral("Quantity:"), QString::number(item->quantity()));
     html += dataRow(true, QStringLiteral("Item Value:"), store->moneyText(item->itemValue()));
     html += QStringLiteral("</table></td>");

@@ -9,6 +9,7 @@
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/assistantclient.h"
 #include "mainwindow/itemdetailhtml.h"
+#include "model/valueformat.h"
 #include "reports/reportdialog.h"
 #include "storage/inventorystore.h"
 #include "storage/systemdatabase.h"
@@ -418,8 +419,8 @@ void Vantoro::fillItemsTree(const std::function<bool(const Item *)> &shows)
         auto *row = new QTreeWidgetItem;
         row->setText(0, item->name());
         row->setText(1, item->manufacturer());
-        row->setText(2, item->category() ? item->category()->name() : QString());
-        row->setText(3, item->location() ? item->location()->name() : QString());
+        row->setText(2, ValueFormat::categoryName(item));
+        row->setText(3, ValueFormat::locationName(item));
         row->setText(4, store->moneyText(item->itemValue()));
         row->setIcon(0, itemIcon);
         for (int column = 0; column < 5; ++column)

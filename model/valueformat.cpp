@@ -1,5 +1,9 @@
 #include "model/valueformat.h"
 
+#include "model/category.h"
+#include "model/item.h"
+#include "model/location.h"
+
 #include <QImageReader>
 #include <QLocale>
 #include <QUrl>
@@ -34,6 +38,21 @@ QSize fitImageSize(int width, int height, int boxWidth, int boxHeight)
     if (w <= boxWidth)
         return QSize(int(w), boxHeight);
     return QSize(boxWidth, int(qint64(boxWidth) * height / width));
+}
+
+QString dateText(const QDate &date)
+{
+    return date.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+QString categoryName(const Item *item)
+{
+    return item->category() ? item->category()->name() : QString();
+}
+
+QString locationName(const Item *item)
+{
+    return item->location() ? item->location()->name() : QString();
 }
 
 QSize pictureSize(const QString &path)

@@ -4,6 +4,7 @@
 #include "model/item.h"
 #include "model/location.h"
 #include "model/valueformat.h"
+#include "reports/reportpictures.h"
 #include "storage/inventorystore.h"
 
 #include <QHash>
@@ -36,22 +37,6 @@ const QLatin1String fullItemHeader(
 // The list reports end inside their unclosed item table.
 const QLatin1String listClosing("</td></tr></table></center></body></html>");
 const QLatin1String frameClosing("</table></center></body></html>");
-const int pictureBox = 200;
-
-QString categoryName(const Item *item)
-{
-    return item->category() ? item->category()->name() : QString();
-}
-
-QString locationName(const Item *item)
-{
-    return item->location() ? item->location()->name() : QString();
-}
-
-QString dateText(const Item *item)
-{
-    return item->dateAcquired().toString(QStringLiteral("MM/dd/yyyy"));
-}
 
 // A group of a grouped report: a category or a location and its items.
 struct ReportGroup
@@ -157,8 +142,8 @@ void ReportWriter::appendStripedRow(const QStringList &cells)
 
 void ReportWriter::appendShortRow(const Item *item)
 {
-    appendStripedRow({item->name(), item->manufacturer(), categoryName(item), locationName(item),
-                      QString::number(item->quantity()),
+    appendStripedRow({item->name(), item->manufacturer(), ValueFormat::categoryName(item),
+                      ValueFormat::locationName(item), QString::number(item->quantity()),
                       ValueFormat::moneyText(item->itemValue())});
 }
 
@@ -175,8 +160,9 @@ void ReportWriter::appendFullItemList()
     m_html += sectionOpening;
     m_html += fullItemHeader;
     for (const Item *item : std::as_const(m_store->items)) {
-        appendStripedRow({item->name(), item->manufacturer(), item->model(), categoryName(item),
-                          locationName(item), item->serialNumber(), dateText(item),
+        appendStripedRow({item->name(), item->manufacturer(), item->model(),
+                          ValueFormat::categoryName(item), ValueFormat::locationName(item),
+                          item->serialNumber(), ValueFormat::dateText(item->dateAcquired()),
                           QString::number(item->quantity()),
                           ValueFormat::moneyText(item->itemValue())});
     }
@@ -185,8 +171,8 @@ void ReportWriter::appendFullItemList()
 void ReportWriter::appendPictureRow(const QString &path)
 {
     const QSize natural = ValueFormat::pictureSize(path);
-    const QSize fitted =
-        ValueFormat::fitImageSize(natural.width(), natural.height(), pictureBox, pictureBox);
+    const QSize fitted = ValueFormat::fitImageSize(natural.width(), natural.height(),
+                                                   reportPictureBox, reportPictureBox);
     m_html += QLatin1String("<tr><td colspan='4'><img src='");
     m_html += ValueFormat::imageSource(path);
     m_html += QLatin1String("' width='");
@@ -208,7 +194,7 @@ void ReportWriter::appendItemBlocks()
         m_html += QLatin1String("<tr><td><b>Manufacturer:</b></td><td>");
         m_html += item->manufacturer();
         m_html += QLatin1String("</td><td><b>Date Acquired:</b></td><td>");
-        m_html += dateText(item);
+        m_html += ValueFormat::dateText(item->dateAcquired());
         m_html += rowEnd;
         m_html += QLatin1String("<tr><td><b>Model:</b></td><td>");
         m_html += item->model();
@@ -216,12 +202,12 @@ void ReportWriter::appendItemBlocks()
         m_html += QString::number(item->quantity());
         m_html += rowEnd;
         m_html += QLatin1String("<tr><td><b>Category:</b></td><td>");
-        m_html += categoryName(item);
+        m_html += ValueFormat::categoryName(item);
         m_html += QLatin1String("</td><td><b>Item Value:</b></td><td>");
         m_html += ValueFormat::moneyText(item->itemValue());
         m_html += rowEnd;
         m_html += QLatin1String("<tr><td><b>Location:</b></td><td>");
-        m_html += locationName(item);
+        m_html += ValueFormat::locationName(item);
         m_html += QLatin1String("</td><td></td><td></td></tr>");
         if (!item->imageLocation().isEmpty())
             appendPictureRow(item->imageLocation());

@@ -9,12 +9,6 @@
 #include <QTextDocument>
 #include <QUrl>
 
-namespace {
-
-const int pictureBox = 200;
-
-} // namespace
-
 void addReportPictures(QTextDocument *document, InventoryStore *store)
 {
     for (const Item *item : std::as_const(store->items)) {
@@ -25,8 +19,8 @@ void addReportPictures(QTextDocument *document, InventoryStore *store)
         const QSize natural = reader.size();
         if (!natural.isValid())
             continue;
-        reader.setScaledSize(
-            ValueFormat::fitImageSize(natural.width(), natural.height(), pictureBox, pictureBox));
+        reader.setScaledSize(ValueFormat::fitImageSize(natural.width(), natural.height(),
+                                                       reportPictureBox, reportPictureBox));
         const QImage picture = reader.read();
         // The document looks pictures up by the text of their src attribute.
         if (!picture.isNull())
