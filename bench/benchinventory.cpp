@@ -1,5 +1,8 @@
 #include "benchinventory.h"
 
+#include "storage/inventorystore.h"
+#include "storage/sharedconnection.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -42,24 +45,9 @@ QString pick(const QStringList &list, int n)
     return list.at(n % list.size());
 }
 
-QString schema()
-{
-    return QStringLiteral(
-        "CREATE TABLE item (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, manufacturer "
-        "VARCHAR(100), model VARCHAR(100), categoryid INTEGER, locationid INTEGER, serialnumber "
-        "VARCHAR(100), dateacquired DATE, quantity INTEGER, itemvalue DECIMAL, imagelocation "
-        "VARCHAR(200), deleted BOOL);"
-        "|CREATE TABLE category (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, deleted BOOL);"
-        "|CREATE TABLE location (id INTEGER PRIMARY KEY, name VARCHAR(100) NOT NULL, deleted BOOL);"
-        "|CREATE TABLE filedata( firstname varchar(50), lastname varchar(50), address "
-        "varchar(200), version varchar(10) );"
-        "|INSERT INTO filedata( firstname, lastname, address, version ) VALUES ( '', '', '', "
-        "'2.1' );");
-}
-
+// Fills the file at path in one transaction on a connection of its own.
 void run(const QString &path, const std::function<void(QSqlDatabase &)> &writer)
 {
-    QFile::remove(path);
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(connectionName));
@@ -85,10 +73,15 @@ void writeInventory(const QString &path, const Shape &shape, const QString &pict
         image.save(file, "JPG", 80);
         pictures << file;
     }
+    // The program itself makes the empty file, so the schema is its own.
+    QFile::remove(path);
+    {
+        InventoryStore store(nullptr);
+        store.openFile(path);
+        SharedConnection::database().close();
+    }
     run(path, [&](QSqlDatabase &db) {
         QSqlQuery query(db);
-        for (const QString &statement : schema().split(QLatin1Char('|')))
-            query.exec(statement);
         query.prepare(QStringLiteral("INSERT INTO category VALUES (NULL, :name, 0)"));
         for (int i = 0; i < shape.categories; ++i) {
             query.bindValue(QStringLiteral(":name"),
@@ -131,6 +124,7 @@ void writeInventory(const QString &path, const Shape &shape, const QString &pict
 
 void writeOldInventory(const QString &path, int items, int categories)
 {
+    QFile::remove(path);
     run(path, [&](QSqlDatabase &db) {
         QSqlQuery query(db);
         query.exec(QStringLiteral("CREATE TABLE reg (version TEXT)"));
