@@ -1,5 +1,6 @@
 #include "testfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -56,6 +57,35 @@ QString makePicture(const QString &path, int width, int height)
     image.fill(Qt::darkCyan);
     image.save(path, "PNG");
     return path;
+}
+
+void writeStandInViewer(const QString &folder, const QString &recordDir)
+{
+    const QString path = folder + QStringLiteral("/vantoro-help");
+    writeBytes(path, QStringLiteral("#!/bin/sh\n"
+                                    "out='%1/call-'$$\n"
+                                    "for a in \"$@\"; do printf '%s\\n' \"$a\"; done"
+                                    " > \"$out.part\"\n"
+                                    "mv \"$out.part\" \"$out.txt\"\n")
+                         .arg(recordDir)
+                         .toUtf8());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QStringList recordedCalls(const QString &recordDir)
+{
+    return QDir(recordDir).entryList({QStringLiteral("call-*.txt")}, QDir::Files);
+}
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 } // namespace TestFiles

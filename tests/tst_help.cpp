@@ -36,17 +36,6 @@ QString examplesDir()
     return sourceDir + QStringLiteral("/examples");
 }
 
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 QByteArray readBytes(const QString &path)
 {
     QFile file(path);
@@ -58,26 +47,6 @@ QByteArray readBytes(const QString &path)
 QString readText(const QString &path)
 {
     return QString::fromUtf8(readBytes(path));
-}
-
-// A stand-in for the help viewer: each start writes its arguments, one a
-// line, to a file of its own in recordDir (renamed into place when complete).
-void writeStandInViewer(const QString &folder, const QString &recordDir)
-{
-    const QString path = folder + QStringLiteral("/vantoro-help");
-    TestFiles::writeBytes(path, QStringLiteral("#!/bin/sh\n"
-                                               "out='%1/call-'$$\n"
-                                               "for a in \"$@\"; do printf '%s\\n' \"$a\"; done"
-                                               " > \"$out.part\"\n"
-                                               "mv \"$out.part\" \"$out.txt\"\n")
-                                    .arg(recordDir)
-                                    .toUtf8());
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-QStringList recordedCalls(const QString &recordDir)
-{
-    return QDir(recordDir).entryList({QStringLiteral("call-*.txt")}, QDir::Files);
 }
 
 // Runs the example's build script, writing output.
@@ -161,7 +130,7 @@ void HelpTest::helpContentsStartsViewerWithProfileAndPage()
 {
     QTemporaryDir bin;
     QTemporaryDir records;
-    writeStandInViewer(bin.path(), records.path());
+    TestFiles::writeStandInViewer(bin.path(), records.path());
     setSearchPath(bin.path() + QLatin1Char(':') + QString::fromLocal8Bit(m_originalPath));
 
     // Composed as the window's Help Contents does.
@@ -172,9 +141,9 @@ void HelpTest::helpContentsStartsViewerWithProfileAndPage()
         {QStringLiteral("-profile"), help + QDir::separator() + QStringLiteral("vantoro.adp")});
     QVERIFY(client->showPage(help + QStringLiteral("/index.html")));
 
-    QTRY_COMPARE(recordedCalls(records.path()).size(), 1);
-    const QStringList arguments =
-        readLines(records.path() + QLatin1Char('/') + recordedCalls(records.path()).first());
+    QTRY_COMPARE(TestFiles::recordedCalls(records.path()).size(), 1);
+    const QStringList arguments = TestFiles::readLines(
+        records.path() + QLatin1Char('/') + TestFiles::recordedCalls(records.path()).first());
     const QStringList expected{QStringLiteral("-profile"),
                                QCoreApplication::applicationDirPath() + QStringLiteral("/help") +
                                    QDir::separator() + QStringLiteral("vantoro.adp"),
@@ -204,8 +173,8 @@ void HelpTest::clientWithFolderLooksOnlyThere()
     QTemporaryDir given;
     QTemporaryDir empty;
     QTemporaryDir records;
-    writeStandInViewer(onPath.path(), records.path());
-    writeStandInViewer(given.path(), records.path());
+    TestFiles::writeStandInViewer(onPath.path(), records.path());
+    TestFiles::writeStandInViewer(given.path(), records.path());
     setSearchPath(onPath.path());
 
     QObject window;
@@ -221,7 +190,7 @@ void HelpTest::secondClientIsAnotherObject()
 {
     QTemporaryDir bin;
     QTemporaryDir records;
-    writeStandInViewer(bin.path(), records.path());
+    TestFiles::writeStandInViewer(bin.path(), records.path());
     setSearchPath(bin.path() + QLatin1Char(':') + QString::fromLocal8Bit(m_originalPath));
 
     QObject window;
@@ -234,7 +203,7 @@ void HelpTest::secondClientIsAnotherObject()
     QVERIFY(clients[0] != clients[1]);
     // The first client stays alive as a child of the window.
     QCOMPARE(window.findChildren<AssistantClient *>().size(), 2);
-    QTRY_COMPARE(recordedCalls(records.path()).size(), 2);
+    QTRY_COMPARE(TestFiles::recordedCalls(records.path()).size(), 2);
 }
 
 void HelpTest::aboutBoxShowsVersionsAndContacts()

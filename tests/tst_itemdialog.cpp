@@ -2,6 +2,7 @@
 #include "model/item.h"
 #include "model/valueformat.h"
 #include "storage/inventorystore.h"
+#include "tests/calendarclicks.h"
 #include "tests/modalanswerer.h"
 #include "tests/testfiles.h"
 
@@ -45,26 +46,6 @@ QTextImageFormat shownImage(const QTextBrowser *browser)
         }
     }
     return QTextImageFormat();
-}
-
-// Clicks the cell of the given day of the shown month.
-bool clickDay(QCalendarWidget *calendar, int day)
-{
-    auto *view = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
-    if (!view)
-        return false;
-    // Row 0 holds the day names and column 0 the week numbers.
-    for (int row = 1; row < view->model()->rowCount(); ++row) {
-        for (int column = 1; column < view->model()->columnCount(); ++column) {
-            const QModelIndex index = view->model()->index(row, column);
-            if (index.data().toInt() != day)
-                continue;
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                              view->visualRect(index).center());
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -719,7 +700,7 @@ void ItemDialogTest::changeDateThroughCalendar()
     bool clicked = false;
     answerer.expect([&clicked](QWidget *modal) {
         auto *calendar = modal->findChild<QCalendarWidget *>(QStringLiteral("dateCalendarWidget"));
-        clicked = calendar && clickDay(calendar, 20);
+        clicked = calendar && CalendarClicks::clickDay(calendar, 20);
     });
     child<QPushButton>("changedateButton")->click();
     QVERIFY(clicked);

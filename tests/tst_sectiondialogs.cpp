@@ -4,6 +4,7 @@
 #include "dialogs/moveitemsdialog.h"
 #include "model/item.h"
 #include "storage/inventorystore.h"
+#include "tests/calendarclicks.h"
 #include "tests/modalanswerer.h"
 #include "tests/testfiles.h"
 
@@ -31,26 +32,6 @@ QWidget *nextTabStop(QWidget *widget)
         widget = widget->nextInFocusChain();
     } while (!(widget->focusPolicy() & Qt::TabFocus));
     return widget;
-}
-
-// Clicks the cell of the given day of the shown month.
-bool clickDay(QCalendarWidget *calendar, int day)
-{
-    auto *view = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
-    if (!view)
-        return false;
-    // Row 0 holds the day names and column 0 the week numbers.
-    for (int row = 1; row < view->model()->rowCount(); ++row) {
-        for (int column = 1; column < view->model()->columnCount(); ++column) {
-            const QModelIndex index = view->model()->index(row, column);
-            if (index.data().toInt() != day)
-                continue;
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                              view->visualRect(index).center());
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -525,7 +506,7 @@ void SectionDialogsTest::calendarTakesClickedDay()
     bool clicked = false;
     answerer.expect([&clicked](QWidget *modal) {
         auto *calendar = modal->findChild<QCalendarWidget *>(QStringLiteral("dateCalendarWidget"));
-        clicked = calendar && clickDay(calendar, 20);
+        clicked = calendar && CalendarClicks::clickDay(calendar, 20);
     });
     dialog.exec();
     QVERIFY(clicked);
@@ -545,7 +526,7 @@ void SectionDialogsTest::calendarIgnoresSelectedDay()
     bool stayedOpen = false;
     answerer.expect([&clicked, &stayedOpen](QWidget *modal) {
         auto *calendar = modal->findChild<QCalendarWidget *>(QStringLiteral("dateCalendarWidget"));
-        clicked = calendar && clickDay(calendar, 10);
+        clicked = calendar && CalendarClicks::clickDay(calendar, 10);
         QCoreApplication::processEvents();
         stayedOpen = modal->isVisible();
         ModalAnswerer::rejectLater(modal);

@@ -77,37 +77,6 @@ QStringList contextMenuEntries(QTreeWidget *tree, QPoint pos, bool *shown,
     return entries;
 }
 
-// A stand-in help viewer: each start writes its arguments, one a line, to a
-// file of its own in recordDir.
-void writeStandInViewer(const QString &folder, const QString &recordDir)
-{
-    const QString path = folder + QStringLiteral("/vantoro-help");
-    TestFiles::writeBytes(path, QStringLiteral("#!/bin/sh\n"
-                                               "out='%1/call-'$$\n"
-                                               "for a in \"$@\"; do printf '%s\\n' \"$a\"; done"
-                                               " > \"$out.part\"\n"
-                                               "mv \"$out.part\" \"$out.txt\"\n")
-                                    .arg(recordDir)
-                                    .toUtf8());
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-QStringList recordedCalls(const QString &recordDir)
-{
-    return QDir(recordDir).entryList({QStringLiteral("call-*.txt")}, QDir::Files);
-}
-
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 } // namespace
 
 class WindowExtrasTest : public QObject
@@ -290,22 +259,23 @@ void WindowExtrasTest::helpContentsStartsViewer()
 {
     QTemporaryDir bin;
     QTemporaryDir records;
-    writeStandInViewer(bin.path(), records.path());
+    TestFiles::writeStandInViewer(bin.path(), records.path());
     qputenv("PATH", QFile::encodeName(bin.path()) + ':' + originalPath);
     // Help works with no file open.
     startWindow(false);
 
     action(QStringLiteral("actionHelp_Contents"))->trigger();
-    QTRY_COMPARE(recordedCalls(records.path()).size(), 1);
+    QTRY_COMPARE(TestFiles::recordedCalls(records.path()).size(), 1);
     const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/help");
-    QCOMPARE(readLines(records.path() + QLatin1Char('/') + recordedCalls(records.path()).first()),
+    QCOMPARE(TestFiles::readLines(records.path() + QLatin1Char('/') +
+                                  TestFiles::recordedCalls(records.path()).first()),
              QStringList({QStringLiteral("-profile"),
                           help + QDir::separator() + QStringLiteral("vantoro.adp"),
                           help + QStringLiteral("/index.html")}));
 
     // Each Help Contents makes another client; the earlier one stays a child.
     action(QStringLiteral("actionHelp_Contents"))->trigger();
-    QTRY_COMPARE(recordedCalls(records.path()).size(), 2);
+    QTRY_COMPARE(TestFiles::recordedCalls(records.path()).size(), 2);
     QCOMPARE(window->findChildren<AssistantClient *>().size(), 2);
 }
 
