@@ -619,17 +619,12 @@ bool Vantoro::reopenLastFile()
 
 void Vantoro::openChosenFile(const QString &path)
 {
-    const QString previousFile = store->fileName;
-    if (store->openFile(path)) {
+    const bool hadFile = !store->fileName.isEmpty();
+    if (store->openFile(path))
         activateFile();
-    } else if (!previousFile.isEmpty()) {
-        // The store has let go of the file the window shows; show it again
-        // rather than rows whose file is no longer open.
-        if (previousFile != path && store->openFile(previousFile))
-            loadAndShowFile();
-        else
-            showNoFile();
-    }
+    else if (hadFile)
+        // The open file itself was rejected: nothing of it may stay on show.
+        showNoFile();
     releaseDroppedRecords();
 }
 

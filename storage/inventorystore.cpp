@@ -102,15 +102,17 @@ bool InventoryStore::createSchema()
 bool InventoryStore::openFile(const QString &path)
 {
     clearMaps();
+    // A path that cannot be opened (a missing folder, a folder) has cost the
+    // store its connection; it goes back to its file as for a rejected one.
     if (!QFileInfo::exists(path)) {
         if (!connectFile(path))
-            return false;
+            return fallBack(path);
         createSchema();
         fileName = path;
         return true;
     }
     if (!connectFile(path))
-        return false;
+        return fallBack(path);
 
     const QString version = fileVersion();
     if (version == currentVersion) {

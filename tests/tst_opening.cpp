@@ -49,6 +49,8 @@ private slots:
 
     void newFileHasExactlyTheSchema();
     void emptyPathNeverOpens();
+    void unopenablePathFallsBackToPreviousFile_data();
+    void unopenablePathFallsBackToPreviousFile();
     void extraTablesAndColumnsAreAccepted_data();
     void extraTablesAndColumnsAreAccepted();
     void missingColumnFallsBackToPreviousFile();
@@ -114,6 +116,33 @@ void OpeningTest::emptyPathNeverOpens()
     QVERIFY(!store.connectFile(QString()));
     QVERIFY(!store.openFile(QString()));
     QVERIFY(store.fileName.isNull());
+}
+
+void OpeningTest::unopenablePathFallsBackToPreviousFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing folder") << "missing/new.vtro";
+    QTest::newRow("a folder") << "folder";
+}
+
+void OpeningTest::unopenablePathFallsBackToPreviousFile()
+{
+    QFETCH(QString, name);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder")));
+    const QString good = makeOne(QStringLiteral("good.vtro"),
+                                 QStringLiteral("INSERT INTO category VALUES (1, 'Books', 0);"));
+    InventoryStore store(nullptr);
+    QVERIFY(store.openFile(good));
+    ModalAnswerer answerer;
+    QVERIFY(store.openFile(path(name)));
+    QVERIFY(answerer.unexpected.isEmpty());
+    QCOMPARE(store.fileName, good);
+    QVERIFY(store.loadInventory());
+    QCOMPARE(store.categories.value(1)->name(), QStringLiteral("Books"));
+
+    InventoryStore fresh(nullptr);
+    QVERIFY(!fresh.openFile(path(name)));
+    QVERIFY(fresh.fileName.isNull());
 }
 
 void OpeningTest::extraTablesAndColumnsAreAccepted_data()
