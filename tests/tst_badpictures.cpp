@@ -92,6 +92,10 @@ void BadPicturesTest::picturesShowWithoutFailure()
     ItemDialog dialog(nullptr, {}, &store);
     dialog.setItem(item);
     dialog.show();
+    // Unreadable pictures fill the preview box; the huge one is square.
+    const QString preview =
+        dialog.findChild<QTextBrowser *>(QStringLiteral("itemimageTextBrowser"))->toHtml();
+    QVERIFY2(preview.contains(QStringLiteral("width=\"184\" height=\"184\"")), qPrintable(preview));
     QVERIFY(!dialog.grab().isNull());
     QVERIFY(answerer.unexpected.isEmpty());
 }
