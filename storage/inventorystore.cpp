@@ -237,9 +237,9 @@ bool InventoryStore::loadInventory()
     }
     // Read into new maps and replace the old ones only when every read
     // succeeded: a file locked by another program must not look empty.
-    QHash<int, Category *> newCategories;
-    QHash<int, Location *> newLocations;
-    QHash<int, Item *> newItems;
+    QMap<int, Category *> newCategories;
+    QMap<int, Location *> newLocations;
+    QMap<int, Item *> newItems;
     const QSqlDatabase db = SharedConnection::database();
 
     QSqlQuery query(db);
@@ -257,7 +257,8 @@ bool InventoryStore::loadInventory()
             category->setId(query.value(id).toInt());
             category->setName(query.value(name).toString());
             category->setDeleted(query.value(deleted).toBool());
-            newCategories.insert(category->id(), category);
+            // Rows come in id order, so the end is where each one goes.
+            newCategories.insert(newCategories.cend(), category->id(), category);
         }
     }
 
@@ -274,7 +275,7 @@ bool InventoryStore::loadInventory()
             location->setId(query.value(id).toInt());
             location->setName(query.value(name).toString());
             location->setDeleted(query.value(deleted).toBool());
-            newLocations.insert(location->id(), location);
+            newLocations.insert(newLocations.cend(), location->id(), location);
         }
     }
 
@@ -309,7 +310,7 @@ bool InventoryStore::loadInventory()
             item->setItemValue(query.value(itemValue).toDouble());
             item->setImageLocation(query.value(imageLocation).toString());
             item->setDeleted(query.value(deleted).toBool());
-            newItems.insert(item->id(), item);
+            newItems.insert(newItems.cend(), item->id(), item);
         }
     }
     if (query.lastError().isValid())

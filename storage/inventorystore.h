@@ -4,8 +4,8 @@
 #include "model/item.h"
 #include "model/location.h"
 
-#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,9 @@ class SystemDatabase;
 
 // The open inventory file and its records. The maps mirror the file's live
 // rows after every public operation; records dropped from the maps stay valid
-// until the store is destroyed or releaseDroppedRecords frees them.
+// until the store is destroyed or releaseDroppedRecords frees them. The maps
+// are ordered by id, so every list, tree and report shows records in the
+// order they were created, the same at every start.
 class InventoryStore
 {
 public:
@@ -28,9 +30,9 @@ public:
     InventoryStore &operator=(const InventoryStore &) = delete;
 
     QString fileName;
-    QHash<int, Item *> items;
-    QHash<int, Category *> categories;
-    QHash<int, Location *> locations;
+    QMap<int, Item *> items;
+    QMap<int, Category *> categories;
+    QMap<int, Location *> locations;
 
     // Opening (connectFile, createSchema, openFile, fileVersion, validateSchema).
     bool connectFile(const QString &path);

@@ -436,7 +436,7 @@ void StoreWriteTest::batchIsAllOrNothing()
     openInto(store, file);
     const QString fileBefore = dump(file);
     const QString mapsBefore = mapText(store);
-    const QHash<int, Item *> snapshot = store.items;
+    const QMap<int, Item *> snapshot = store.items;
 
     bool ok = true;
     if (operation == QLatin1String("moveCategory"))
