@@ -57,7 +57,8 @@ void ItemDialog::setItem(Item *record)
     ui->quantitySpinBox->setValue(item->quantity());
     ui->itemvalueLineEdit->setText(store->numberText(item->itemValue()).remove(QLatin1Char(',')));
 
-    const QString path = item->imageLocation();
+    imageLocation = item->imageLocation();
+    const QString path = imageLocation;
     if (path.isEmpty())
         return;
     qDebug().noquote() << QStringLiteral("image:") + path;
@@ -89,7 +90,8 @@ QString ItemDialog::previewHtml(const QString &path) const
 
 void ItemDialog::on_clearimagePushButton_clicked()
 {
-    item->setImageLocation(QStringLiteral(""));
+    imageLocation = QStringLiteral("");
+    ui->itemimageTextBrowser->clear();
     ui->clearimagePushButton->setEnabled(false);
 }
 
@@ -108,11 +110,14 @@ void ItemDialog::on_itemvalueLineEdit_textChanged(const QString &)
 
 void ItemDialog::on_changedateButton_clicked()
 {
+    // The calendar edits a scratch record: the date reaches the item only at Save.
+    Item chosen;
+    chosen.setDateAcquired(ui->dateacquiredDateEdit->date());
     CalendarDialog calendar(nullptr, {});
-    calendar.setItem(item);
+    calendar.setItem(&chosen);
     calendar.exec();
-    if (item->dateAcquired().isValid())
-        ui->dateacquiredDateEdit->setDate(item->dateAcquired());
+    if (chosen.dateAcquired().isValid())
+        ui->dateacquiredDateEdit->setDate(chosen.dateAcquired());
 }
 
 void ItemDialog::on_changeimageButton_clicked()
@@ -122,7 +127,7 @@ void ItemDialog::on_changeimageButton_clicked()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constLast();
-    item->setImageLocation(path);
+    imageLocation = path;
     const QString image = previewHtml(path);
     qDebug().noquote() << path;
     ui->itemimageTextBrowser->setHtml(QStringLiteral("<html><body>") + image +
@@ -161,4 +166,5 @@ void ItemDialog::copyFormIntoItem()
     item->setDateAcquired(ui->dateacquiredDateEdit->date());
     item->setQuantity(ui->quantitySpinBox->value());
     item->setItemValue(ui->itemvalueLineEdit->text().toDouble());
+    item->setImageLocation(imageLocation);
 }

@@ -21,7 +21,7 @@ public:
     ItemDialog(QWidget *parent, Qt::WindowFlags flags, InventoryStore *store);
     ~ItemDialog() override;
 
-    // Edits the store's own record from now on.
+    // Edits the store's own record from now on; the record changes only at Save.
     void setItem(Item *item);
     void selectCategory(int id);
     void selectLocation(int id);
@@ -43,4 +43,6 @@ private:
     // The new record until a save hands it to the store.
     std::unique_ptr<Item> blankItem;
     Item *item;
+    // The picture the user chose, written into the record at Save.
+    QString imageLocation = QStringLiteral("");
 };

@@ -90,7 +90,8 @@ private slots:
     void cancelledFileDialogChangesNothing();
     void clearImage();
     void changeDateThroughCalendar();
-    void calendarDateStaysInMemoryOnCancel();
+    void closingKeepsPictureAndDate_data();
+    void closingKeepsPictureAndDate();
 
 private:
     void openInventory(const QString &extraSql);
@@ -645,13 +646,14 @@ void ItemDialogTest::changeImage()
     child<QPushButton>("changeimageButton")->click();
     QVERIFY(answerer.allAnswered());
     QCOMPARE(answerer.titles, QStringList{"Find image..."});
-    QCOMPARE(item->imageLocation(), path);
+    QCOMPARE(item->imageLocation(), QString());
     const QTextImageFormat image = shownImage(child<QTextBrowser>("itemimageTextBrowser"));
     QCOMPARE(image.name(), path);
     QCOMPARE(QSize(int(image.width()), int(image.height())), QSize(184, 92));
     QVERIFY(child<QPushButton>("clearimagePushButton")->isEnabled());
 
     child<QPushButton>("saveButton")->click();
+    QCOMPARE(item->imageLocation(), path);
     QCOMPARE(sql(QStringLiteral("SELECT imagelocation FROM item WHERE id = 1")), path);
     QVERIFY(answerer.unexpected.isEmpty());
 }
@@ -682,11 +684,11 @@ void ItemDialogTest::clearImage()
     auto *clear = child<QPushButton>("clearimagePushButton");
     clear->click();
     QVERIFY(!clear->isEnabled());
+    QCOMPARE(item->imageLocation(), path);
+    QVERIFY(shownImage(child<QTextBrowser>("itemimageTextBrowser")).name().isEmpty());
+    child<QPushButton>("saveButton")->click();
     QVERIFY(item->imageLocation().isEmpty());
     QVERIFY(!item->imageLocation().isNull());
-    // The preview keeps the picture until the dialog closes.
-    QCOMPARE(shownImage(child<QTextBrowser>("itemimageTextBrowser")).name(), path);
-    child<QPushButton>("saveButton")->click();
     QCOMPARE(sql(QStringLiteral("SELECT quote(imagelocation) FROM item WHERE id = 1")),
              QStringLiteral("''"));
 }
@@ -704,39 +706,67 @@ void ItemDialogTest::changeDateThroughCalendar()
     });
     child<QPushButton>("changedateButton")->click();
     QVERIFY(clicked);
-    QCOMPARE(item->dateAcquired(), QDate(2024, 3, 20));
+    QCOMPARE(item->dateAcquired(), QDate(2024, 3, 10));
     QCOMPARE(child<QDateEdit>("dateacquiredDateEdit")->date(), QDate(2024, 3, 20));
     child<QPushButton>("saveButton")->click();
+    QCOMPARE(item->dateAcquired(), QDate(2024, 3, 20));
     QCOMPARE(sql(QStringLiteral("SELECT dateacquired FROM item WHERE id = 1")),
              QStringLiteral("2024-03-20"));
     QVERIFY(answerer.unexpected.isEmpty());
 }
 
-void ItemDialogTest::calendarDateStaysInMemoryOnCancel()
+void ItemDialogTest::closingKeepsPictureAndDate_data()
 {
-    dialog->show();
-    ModalAnswerer answerer;
-    answerer.pressEscape();
-    child<QPushButton>("changedateButton")->click();
-    QVERIFY(answerer.allAnswered());
-    // A new item has no date yet: the field keeps today.
-    QCOMPARE(child<QDateEdit>("dateacquiredDateEdit")->date(), QDate::currentDate());
+    QTest::addColumn<QString>("closeBy");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close button") << "close";
+}
 
+// Clear Image and a date from the calendar, then the dialog is closed without
+// saving: a later edit of another field must not write either of them.
+void ItemDialogTest::closingKeepsPictureAndDate()
+{
+    QFETCH(QString, closeBy);
+    const QString path =
+        TestFiles::makePicture(dir->filePath(QStringLiteral("radio.png")), 100, 100);
+    sql(QStringLiteral("UPDATE item SET imagelocation = '%1' WHERE id = 1").arg(path));
+    QVERIFY(store->loadInventory());
     Item *item = store->items.value(1);
-    dialog = newDialog();
     dialog->setItem(item);
     dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    child<QPushButton>("clearimagePushButton")->click();
+    ModalAnswerer answerer;
     answerer.expect([](QWidget *modal) {
         auto *calendar = modal->findChild<QCalendarWidget *>(QStringLiteral("dateCalendarWidget"));
         if (calendar)
             QTest::keyClick(calendar->findChild<QTableView *>(), Qt::Key_Right);
     });
     child<QPushButton>("changedateButton")->click();
-    QCOMPARE(item->dateAcquired(), QDate(2024, 3, 11));
-    child<QPushButton>("cancelButton")->click();
-    QCOMPARE(item->dateAcquired(), QDate(2024, 3, 11));
-    QCOMPARE(sql(QStringLiteral("SELECT dateacquired FROM item WHERE id = 1")),
-             QStringLiteral("2024-03-10"));
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(child<QDateEdit>("dateacquiredDateEdit")->date(), QDate(2024, 3, 11));
+
+    if (closeBy == QLatin1String("cancel"))
+        child<QPushButton>("cancelButton")->click();
+    else if (closeBy == QLatin1String("escape"))
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    else
+        dialog->close();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(item->imageLocation(), path);
+    QCOMPARE(item->dateAcquired(), QDate(2024, 3, 10));
+
+    dialog = newDialog();
+    dialog->setItem(item);
+    dialog->show();
+    QCOMPARE(child<QDateEdit>("dateacquiredDateEdit")->date(), QDate(2024, 3, 10));
+    QTest::keyClicks(child<QLineEdit>("modelLineEdit"), QStringLiteral("b"));
+    child<QPushButton>("saveButton")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(
+        sql(QStringLiteral("SELECT model, dateacquired, imagelocation FROM item WHERE id = 1")),
+        QStringLiteral("TV-1b|2024-03-10|") + path);
     QVERIFY(answerer.unexpected.isEmpty());
 }
 
