@@ -140,6 +140,11 @@ void ModalAnswerer::poll()
             return;
     }
     m_seen << modal;
+    // Once a check has failed, every box is closed, so the test ends at once.
+    if (QTest::currentTestFailed()) {
+        rejectLater(modal);
+        return;
+    }
     if (m_handlers.isEmpty() && !m_fallbackButtons.isEmpty()) {
         recordBox(modal);
         pressFirstOf(modal, m_fallbackButtons);
@@ -153,4 +158,7 @@ void ModalAnswerer::poll()
     }
     const Handler handler = m_handlers.dequeue();
     handler(modal);
+    // A failed check inside the handler returned before it answered the box.
+    if (QTest::currentTestFailed())
+        rejectLater(modal);
 }

@@ -13,7 +13,8 @@
 // per expected modal widget before triggering it; a polling timer hands each
 // new modal widget to the next answer. A modal widget that appears with no
 // answer queued is recorded in `unexpected` and rejected, so a wrong guess
-// fails the test instead of hanging it. Buttons are pressed through the event
+// fails the test instead of hanging it. After a failed check (inside a
+// handler too) every box is closed. Buttons are pressed through the event
 // loop, so that an answer may itself open a nested box.
 class ModalAnswerer : public QObject
 {

@@ -141,34 +141,42 @@ void BadFilesTest::opensSafely()
 void BadFilesTest::upgradeOfBrokenOldFileEnds_data()
 {
     QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("rows");
     QTest::newRow("no items table")
         << "CREATE TABLE reg (version TEXT); INSERT INTO reg VALUES ('1.2');"
            "CREATE TABLE categories (categoryid INTEGER, categoryname TEXT);"
-           "INSERT INTO categories VALUES (4, 'Tools');";
+           "INSERT INTO categories VALUES (4, 'Tools');"
+        << "c|1|Tools";
     QTest::newRow("no categories table")
         << "CREATE TABLE reg (version TEXT); INSERT INTO reg VALUES ('1.2');"
            "CREATE TABLE items (itemid INTEGER, itemname TEXT, manufacturer TEXT, model TEXT, "
            "isbn TEXT, categoryid INTEGER, location TEXT, dateacquired INTEGER, quantity "
            "INTEGER, value REAL);"
-           "INSERT INTO items VALUES (1, 'Saw', '', '', '', 4, 'Shed', 0, 1, 5);";
+           "INSERT INTO items VALUES (1, 'Saw', '', '', '', 4, 'Shed', 0, 1, 5);"
+        << "c|1|Unknown\nl|1|Shed\ni|Saw|1|1";
 }
 
 void BadFilesTest::upgradeOfBrokenOldFileEnds()
 {
     QFETCH(QString, sql);
+    QFETCH(QString, rows);
     const QString path = m_dir.filePath(QStringLiteral("old.vtro"));
     QFile::remove(path);
     TestFiles::sqlite(path, sql);
 
+    // The missing table's steps are passed over; what there is, is converted.
     ModalAnswerer answerer;
     answerer.answerAllWith({QStringLiteral("Upgrade"), QStringLiteral("OK")});
     InventoryStore store(nullptr);
-    if (store.openFile(path)) {
-        store.loadInventory();
-        for (const Item *item : std::as_const(store.items))
-            QVERIFY(!item->name().isNull());
-    }
-    QVERIFY(answerer.titles.contains(QStringLiteral("Vantoro File Upgrade")));
+    QVERIFY(store.openFile(path));
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Vantoro File Upgrade")});
+    QCOMPARE(TestFiles::sqlite(path, QStringLiteral(".tables")),
+             QStringLiteral("category  filedata  item      location"));
+    QCOMPARE(TestFiles::sqlite(path, QStringLiteral("SELECT 'c', id, name FROM category; "
+                                                    "SELECT 'l', id, name FROM location; "
+                                                    "SELECT 'i', name, categoryid, locationid "
+                                                    "FROM item;")),
+             rows);
 }
 
 void BadFilesTest::damagedCopiesNeverChange()

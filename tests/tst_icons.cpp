@@ -12,6 +12,9 @@ public:
 private slots:
     void collection_data();
     void collection();
+
+private:
+    static bool sameWithinOneUnit(const QImage &shown, const QImage &expected);
 };
 
 void IconsTest::collection_data()
@@ -58,8 +61,30 @@ void IconsTest::collection()
     // rather than an enlarged copy of the small one.
     const QPixmap shown = QIcon(path).pixmap(QSize(16, 16), 2.0);
     QCOMPARE(shown.size(), QSize(32, 32));
-    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
-             sharp.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    QVERIFY(sameWithinOneUnit(shown.toImage(), sharp));
+}
+
+// The pixmap went through a premultiplied conversion whose rounding depends on
+// the CPU's code path: compare premultiplied, allowing one unit per channel.
+bool IconsTest::sameWithinOneUnit(const QImage &shown, const QImage &expected)
+{
+    const QImage a = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 1 || qAbs(qGreen(p) - qGreen(q)) > 1 ||
+                qAbs(qBlue(p) - qBlue(q)) > 1 || qAbs(qAlpha(p) - qAlpha(q)) > 1) {
+                qWarning("pixel %d,%d: %08x against %08x", x, y, p, q);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 QTEST_MAIN(IconsTest)

@@ -276,23 +276,33 @@ void ItemDialogTest::tabOrder()
     QCOMPARE(chain, expected);
 }
 
+// Sections are listed by ascending id, whatever the order of their names or
+// of their insertion.
 void ItemDialogTest::combosListTheStore()
 {
+    sql(QStringLiteral("INSERT INTO category VALUES (9, 'Attic boxes', 0), (5, 'Books', 0);"
+                       "INSERT INTO location VALUES (7, 'Cellar', 0), (4, 'Barn', 0);"));
+    QVERIFY(store->loadInventory());
+    dialog = newDialog();
     auto *categories = child<QComboBox>("categoryComboBox");
     auto *locations = child<QComboBox>("locationComboBox");
-    QCOMPARE(categories->count(), store->categories.size());
-    QCOMPARE(locations->count(), store->locations.size());
-    int row = 0;
-    for (auto it = store->categories.cbegin(); it != store->categories.cend(); ++it, ++row) {
-        QCOMPARE(categories->itemText(row), it.value()->name());
-        QCOMPARE(categories->itemData(row, Qt::UserRole), QVariant(it.key()));
+    QStringList categoryNames;
+    QVariantList categoryIds;
+    for (int row = 0; row < categories->count(); ++row) {
+        categoryNames << categories->itemText(row);
+        categoryIds << categories->itemData(row, Qt::UserRole);
         QVERIFY(categories->itemIcon(row).isNull());
     }
-    row = 0;
-    for (auto it = store->locations.cbegin(); it != store->locations.cend(); ++it, ++row) {
-        QCOMPARE(locations->itemText(row), it.value()->name());
-        QCOMPARE(locations->itemData(row, Qt::UserRole), QVariant(it.key()));
+    QCOMPARE(categoryNames, QStringList({"Kitchen", "Garage", "Books", "Attic boxes"}));
+    QCOMPARE(categoryIds, QVariantList({1, 2, 5, 9}));
+    QStringList locationNames;
+    QVariantList locationIds;
+    for (int row = 0; row < locations->count(); ++row) {
+        locationNames << locations->itemText(row);
+        locationIds << locations->itemData(row, Qt::UserRole);
     }
+    QCOMPARE(locationNames, QStringList({"Attic", "Basement", "Barn", "Cellar"}));
+    QCOMPARE(locationIds, QVariantList({1, 2, 4, 7}));
     QCOMPARE(categories->currentIndex(), 0);
     QCOMPARE(locations->currentIndex(), 0);
     QCOMPARE(categories->findText(QStringLiteral("Gone")), -1);

@@ -106,6 +106,7 @@ private slots:
     void reopensRememberedFile();
     void recreatesDeletedRememberedFile();
     void invalidRememberedFileStaysDisabled();
+    void sectionsFollowIdsAtEveryStart();
     void sectionClicksFilterItems();
     void allItemsKeepsCurrentCategory();
     void itemsCarryIdsAndEmptyReferences();
@@ -330,6 +331,25 @@ void MainWindowTest::invalidRememberedFileStaysDisabled()
     QCOMPARE(items()->topLevelItemCount(), 0);
     // The file stays remembered, so the next start tries it again.
     QCOMPARE(SystemDatabase().lastFile(), path);
+}
+
+// Sections are listed by ascending id, whatever the order of names or of
+// insertion, and the same at the next start.
+void MainWindowTest::sectionsFollowIdsAtEveryStart()
+{
+    const QString path = fixture(QStringLiteral("house.vtro"));
+    TestFiles::sqlite(path, QStringLiteral("INSERT INTO category VALUES (9, 'Art', 0), "
+                                           "(5, 'Books', 0); INSERT INTO location VALUES "
+                                           "(7, 'Attic', 0), (4, 'Porch', 0);"));
+    rememberFile(path);
+    for (int start = 0; start < 2; ++start) {
+        window = startWindow();
+        QCOMPARE(childTexts(sections()->topLevelItem(0)),
+                 QStringList({"Electronics", "Furniture", "Books", "Art"}));
+        QCOMPARE(childTexts(sections()->topLevelItem(1)),
+                 QStringList({"Kitchen", "Garage", "Porch", "Attic"}));
+        window.reset();
+    }
 }
 
 void MainWindowTest::sectionClicksFilterItems()

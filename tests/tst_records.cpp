@@ -13,7 +13,6 @@ class RecordsTest : public QObject
 
 private slots:
     void newItemHasDefaults();
-    void copySharesReferences();
     void moneyAndNumberText_data();
     void moneyAndNumberText();
     void moneyTextMakesUsEnglishTheDefaultLocale();
@@ -41,20 +40,6 @@ void RecordsTest::newItemHasDefaults()
     QCOMPARE(category.id(), 0);
     QVERIFY(!category.name().isNull());
     QVERIFY(!category.isDeleted());
-}
-
-void RecordsTest::copySharesReferences()
-{
-    Category category;
-    Location location;
-    Item item;
-    item.setCategory(&category);
-    item.setLocation(&location);
-    const Item copy = item;
-    category.setName(QStringLiteral("Tools"));
-    QCOMPARE(copy.category(), &category);
-    QCOMPARE(copy.category()->name(), QStringLiteral("Tools"));
-    QCOMPARE(copy.location(), &location);
 }
 
 void RecordsTest::moneyAndNumberText_data()

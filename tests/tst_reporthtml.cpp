@@ -130,6 +130,8 @@ private slots:
     void itemWithoutCategoryIsInNoGroup();
     void sameNamesFormTwoGroups();
     void textsStayUnescaped();
+    void rowsAndGroupsFollowIds_data();
+    void rowsAndGroupsFollowIds();
 
 private:
     void load(const QString &extraSql);
@@ -491,6 +493,47 @@ void ReportHtmlTest::textsStayUnescaped()
     QVERIFY(buildReport(m_store, QStringLiteral("ItemList"), reportDate)
                 .contains(QStringLiteral("<td><b>Bold</td><td>A & B</td><td>R&D</td><td><i>Attic"
                                          "</i></td>")));
+}
+
+void ReportHtmlTest::rowsAndGroupsFollowIds_data()
+{
+    QTest::addColumn<QString>("reportId");
+    QTest::addColumn<QStringList>("sequence");
+    const QStringList byId = {"Drum", "Yo-yo", "Kite", "Anvil"};
+    QTest::newRow("ItemList") << "ItemList" << byId;
+    QTest::newRow("FullItemList") << "FullItemList" << byId;
+    QTest::newRow("ItemListWithImage") << "ItemListWithImage" << byId;
+    const QString group = QStringLiteral("Name:</b></td><td>%1</td>");
+    QTest::newRow("ItemsByCategory")
+        << "ItemsByCategory"
+        << QStringList({group.arg("Zebra"), "Kite", "Anvil", group.arg("Music"), "Drum",
+                        group.arg("Archive"), "Yo-yo"});
+    QTest::newRow("ItemsByLocation")
+        << "ItemsByLocation"
+        << QStringList({group.arg("Porch"), "Drum", "Kite", group.arg("Attic"), "Yo-yo",
+                        group.arg("Hall"), "Anvil"});
+}
+
+// Rows and groups come in ascending id, whatever the order of names or of
+// insertion.
+void ReportHtmlTest::rowsAndGroupsFollowIds()
+{
+    QFETCH(QString, reportId);
+    QFETCH(QStringList, sequence);
+    load(QStringLiteral(
+        "INSERT INTO category VALUES (3, 'Archive', 0), (1, 'Zebra', 0), (2, 'Music', 0);"
+        "INSERT INTO location VALUES (3, 'Hall', 0), (1, 'Porch', 0), (2, 'Attic', 0);"
+        "INSERT INTO item VALUES (30, 'Anvil', '', '', 1, 3, '', NULL, 1, 1, '', 0);"
+        "INSERT INTO item VALUES (10, 'Yo-yo', '', '', 3, 2, '', NULL, 1, 1, '', 0);"
+        "INSERT INTO item VALUES (20, 'Kite', '', '', 1, 1, '', NULL, 1, 1, '', 0);"
+        "INSERT INTO item VALUES (5, 'Drum', '', '', 2, 1, '', NULL, 1, 1, '', 0);"));
+    const QString html = buildReport(m_store, reportId, reportDate);
+    qsizetype from = 0;
+    for (const QString &text : std::as_const(sequence)) {
+        const qsizetype at = html.indexOf(text, from);
+        QVERIFY2(at >= 0, qPrintable(text + QStringLiteral(" missing or out of order")));
+        from = at + text.size();
+    }
 }
 
 QTEST_GUILESS_MAIN(ReportHtmlTest)

@@ -369,22 +369,14 @@ void SectionDialogsTest::moveListOffersEverySection_data()
     QTest::newRow("location") << "location";
 }
 
+// Listed by ascending id, whatever the order of names or insertion.
 void SectionDialogsTest::moveListOffersEverySection()
 {
     QFETCH(QString, kind);
-    QStringList names;
-    QVariantList ids;
-    if (kind == QLatin1String("category")) {
-        for (auto it = store->categories.cbegin(); it != store->categories.cend(); ++it) {
-            names << it.value()->name();
-            ids << it.key();
-        }
-    } else {
-        for (auto it = store->locations.cbegin(); it != store->locations.cend(); ++it) {
-            names << it.value()->name();
-            ids << it.key();
-        }
-    }
+    sql(QStringLiteral("INSERT INTO %1 VALUES (9, 'Attic', 0), (5, 'Barn', 0);").arg(kind));
+    QVERIFY(store->loadInventory());
+    const QStringList names = {"Kitchen", "Garage", "Barn", "Attic"};
+    const QVariantList ids = {1, 2, 5, 9};
     MoveItemsDialog dialog(nullptr, Qt::WindowFlags());
     dialog.setStore(store.get());
     dialog.fillList(kind);
@@ -398,9 +390,9 @@ void SectionDialogsTest::moveListOffersEverySection()
     }
     QCOMPARE(shownNames, names);
     QCOMPARE(shownIds, ids);
-    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->count(), 4);
     QCOMPARE(list->currentIndex(), 0);
-    QCOMPARE(dialog.selectedId(), ids.first().toInt());
+    QCOMPARE(dialog.selectedId(), 1);
 }
 
 void SectionDialogsTest::moveListOfOneCategory()
