@@ -4,9 +4,12 @@
 #   sh make-sample.sh        writes sample.vtro beside this script. Its picture
 #                            paths are relative (pictures/...), so the pictures
 #                            show when Vantoro is started in this folder.
-#   sh make-sample.sh FILE   writes FILE (which must not exist yet) with the full
-#                            paths of the pictures in this folder, so that it
-#                            shows them wherever Vantoro is started.
+#   sh make-sample.sh FILE [FOLDER]
+#                            writes FILE (which must not exist yet) with the
+#                            full paths of the pictures in FOLDER/pictures
+#                            (default: this folder), so that it shows them
+#                            wherever Vantoro is started. The launcher copies
+#                            the pictures beside its copy and names that folder.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,10 +35,14 @@ rm -f "$tmp"
 trap 'rm -f "$tmp"' EXIT
 sqlite3 -batch -bail "$tmp" < "$here/sample.sql"
 if [ $# -gt 0 ]; then
-    # The folder as an SQL text literal: single quotes doubled.
-    prefix=$(printf '%s/' "$here" | sed "s/'/''/g")
-    sqlite3 -batch -bail "$tmp" \
-        "UPDATE item SET imagelocation = '$prefix' || imagelocation WHERE imagelocation <> '';"
+    folder=$(cd "${2:-$here}" && pwd)
+    # The folder reaches SQL as imported data, never as part of a statement.
+    printf '%s/' "$folder" | sqlite3 -batch -bail "$tmp" \
+        "CREATE TABLE picturefolder (path TEXT);" \
+        ".mode ascii" ".import /dev/stdin picturefolder" \
+        "UPDATE item SET imagelocation = (SELECT path FROM picturefolder) || imagelocation
+             WHERE imagelocation <> '';" \
+        "DROP TABLE picturefolder;"
 fi
 mv "$tmp" "$out"
 trap - EXIT

@@ -15,6 +15,7 @@
 #include "storage/systemdatabase.h"
 #include "ui_vantoro.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -64,7 +65,9 @@ QTreeWidgetItem *sectionRow(const QString &text, const QIcon &icon, const QVaria
 
 } // namespace
 
-Vantoro::Vantoro(QWidget *parent, Qt::WindowFlags flags)
+Vantoro::Vantoro(QWidget *parent, Qt::WindowFlags flags) : Vantoro(QString(), parent, flags) {}
+
+Vantoro::Vantoro(const QString &startFile, QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), ui(std::make_unique<Ui::VantoroClass>()),
       baseTitle(QStringLiteral("Vantoro 2.1"))
 {
@@ -81,9 +84,10 @@ Vantoro::Vantoro(QWidget *parent, Qt::WindowFlags flags)
 
     showMaximized();
     disableInventoryUi();
-    // The reopened file has just filled both trees; filling them again would
+    // The opened file has just filled both trees; filling them again would
     // show the same rows twice as slowly.
-    if (!reopenLastFile())
+    const bool opened = startFile.isEmpty() ? reopenLastFile() : openStartFile(startFile);
+    if (!opened)
         refreshTrees();
     releaseDroppedRecords();
 }
@@ -617,6 +621,31 @@ bool Vantoro::reopenLastFile()
     return true;
 }
 
+// A file named at start-up goes the way of the Open command; when it cannot
+// be opened, the start goes on with the remembered file, as Open keeps the
+// file that was open before.
+bool Vantoro::openStartFile(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString absolutePath = file.absoluteFilePath();
+    if (!file.isFile()) {
+        // The Open command offers existing files only; a new, empty inventory
+        // made from a mistyped name would look like lost data.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantoro File Error"),
+                        QStringLiteral("The file you are trying to open does not exist:\n") +
+                            absolutePath,
+                        QMessageBox::Ok, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        box.exec();
+        return reopenLastFile();
+    }
+    if (store->openFile(absolutePath)) {
+        activateFile();
+        return true;
+    }
+    // The remembered file itself was refused just now; asking again helps nobody.
+    return systemDatabase->lastFile() != absolutePath && reopenLastFile();
+}
+
 void Vantoro::openChosenFile(const QString &path)
 {
     const bool hadFile = !store->fileName.isEmpty();
@@ -636,11 +665,14 @@ void Vantoro::activateFile()
 
 void Vantoro::loadAndShowFile()
 {
+    // A large file takes a second or two to load and list.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     store->loadInventory();
     statusBar()->showMessage(tr("Loading data"), 2000);
     refreshTrees();
     enableInventoryUi();
     setWindowTitle(baseTitle + QStringLiteral(" - ") + store->fileName);
+    QApplication::restoreOverrideCursor();
 }
 
 void Vantoro::showNoFile()

@@ -26,6 +26,11 @@ class Vantoro : public QMainWindow
 
 public:
     explicit Vantoro(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    // Opens startFile at start-up instead of the remembered file, as the Open
+    // command would; an empty text changes nothing. A relative path is taken
+    // from the working directory.
+    explicit Vantoro(const QString &startFile, QWidget *parent = nullptr,
+                     Qt::WindowFlags flags = {});
     ~Vantoro() override;
 
 private slots:
@@ -78,6 +83,7 @@ private:
     void endSectionCommand();
 
     bool reopenLastFile();
+    bool openStartFile(const QString &path);
     void openChosenFile(const QString &path);
     void activateFile();
     void loadAndShowFile();

@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Vantoro.
+# Installs what is missing, builds, and starts Vantoro through its launcher:
+# the program runs in its data folder (~/.local/share/vantoro), and the first
+# start there opens a copy of the sample inventory. A file named as argument
+# is opened instead of the remembered one.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh build
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+
+screen=yes
+extra=()
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    # No screen (a server or a container): run on a virtual X server.
-    exec xvfb-run -a ./build/vantoro "$@"
+    # No screen (a server or a container): the program runs on a virtual X server.
+    screen=no
+    extra=(xvfb xauth)
 fi
-exec ./build/vantoro "$@"
+bash "$repo/scripts/setup.sh" "${extra[@]}"
+bash "$repo/scripts/build.sh" build
+
+# The launcher is started from here, so a relative file name still means
+# the folder the user is in.
+launcher="$repo/build/launcher/vantoro"
+if [ "$screen" = no ]; then
+    echo "run.sh: there is no screen (neither DISPLAY nor WAYLAND_DISPLAY is set), so Vantoro"
+    echo "starts on a virtual X server (Xvfb), where its window cannot be seen."
+    echo "Stop it with Ctrl+C."
+    exec xvfb-run -a "$launcher" "$@"
+fi
+exec "$launcher" "$@"

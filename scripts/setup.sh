@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the program and the tests need,
+# Installs the Debian 12 packages that building and running Vantoro need,
+# plus the packages named as arguments (the test command names its tools),
 # and only those that are missing.
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
-          sqlite3 xvfb xauth poppler-utils fonts-dejavu-core clang-tidy)
+          sqlite3 fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do

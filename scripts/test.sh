@@ -4,7 +4,7 @@
 # undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh xvfb xauth poppler-utils clang-tidy
 jobs="$(nproc)"
 
 echo "== Build"

@@ -15,6 +15,7 @@
 
 class QSqlQuery;
 class SystemDatabase;
+class UpgradeProgress;
 
 // The open inventory file and its records. The maps mirror the file's live
 // rows after every public operation; records dropped from the maps stay valid
@@ -108,7 +109,7 @@ private:
     void showFileError() const;
     bool askUpgrade(const QString &version) const;
     bool upgradeFrom12();
-    bool convertFrom12();
+    bool convertFrom12(UpgradeProgress &progress);
     bool passOver(QSqlQuery &query);
     bool transactionLost() const;
     Category *insertCategory(const QString &name);

@@ -1,6 +1,7 @@
 #include "storage/inventorystore.h"
 
 #include "storage/sharedconnection.h"
+#include "storage/upgradeprogress.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -15,6 +16,12 @@ QString textOf(const QVariant &value)
 {
     const QString text = value.toString();
     return text.isNull() ? QStringLiteral("") : text;
+}
+
+int countRows(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery query(db);
+    return query.exec(sql) && query.next() ? query.value(0).toInt() : 0;
 }
 
 } // namespace
@@ -37,15 +44,19 @@ bool InventoryStore::upgradeFrom12()
 {
     if (!validateSchema(QStringLiteral("1.2")))
         return false;
+    // One step per old category and two per old item (locations, then items).
+    const QSqlDatabase db = SharedConnection::database();
+    UpgradeProgress progress(countRows(db, QStringLiteral("SELECT count(*) FROM categories")) +
+                             2 * countRows(db, QStringLiteral("SELECT count(*) FROM items")));
     // All or nothing: a conversion broken off half-way must leave the 1.2
     // file as it was, never half converted.
-    if (!runInTransaction([this]() { return convertFrom12(); }))
+    if (!runInTransaction([this, &progress]() { return convertFrom12(progress); }))
         return false;
     loadInventory();
     return true;
 }
 
-bool InventoryStore::convertFrom12()
+bool InventoryStore::convertFrom12(UpgradeProgress &progress)
 {
     const QSqlDatabase db = SharedConnection::database();
     QStringList statements = {
@@ -78,6 +89,7 @@ bool InventoryStore::convertFrom12()
         link.prepare(QStringLiteral("INSERT INTO categorylinks (categoriesid, categoryid) VALUES "
                                     "(:categoriesid, :categoryid);"));
         while (rows.isActive() && rows.next()) {
+            progress.step();
             Category *category = insertCategory(textOf(rows.value(nameColumn)));
             if (!category)
                 return false;
@@ -105,6 +117,7 @@ bool InventoryStore::convertFrom12()
         link.prepare(QStringLiteral("INSERT INTO locationlinks (itemsid, locationid) VALUES "
                                     "(:itemsid, :locationid);"));
         while (rows.isActive() && rows.next()) {
+            progress.step();
             const QString name = rows.value(locationColumn).toString();
             if (name.isEmpty())
                 continue;
@@ -144,6 +157,7 @@ bool InventoryStore::convertFrom12()
         const int valueColumn = record.indexOf(QStringLiteral("value"));
         const QDate epoch(1970, 1, 1);
         while (rows.isActive() && rows.next()) {
+            progress.step();
             m_ownedItems.push_back(std::make_unique<Item>());
             Item *item = m_ownedItems.back().get();
             item->setCategory(categoryByOldId.value(rows.value(categoryIdColumn).toInt()));

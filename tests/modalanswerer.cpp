@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QTest>
 
 ModalAnswerer::ModalAnswerer(QObject *parent) : QObject(parent)
@@ -132,7 +133,8 @@ bool ModalAnswerer::waitAllAnswered(int timeoutMs)
 void ModalAnswerer::poll()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
+    // A progress dialog asks nothing; it closes by itself.
+    if (!modal || !modal->isVisible() || qobject_cast<QProgressDialog *>(modal))
         return;
     m_seen.removeAll(QPointer<QWidget>());
     for (const QPointer<QWidget> &seen : std::as_const(m_seen)) {

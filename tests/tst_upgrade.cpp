@@ -2,10 +2,12 @@
 #include "testfiles.h"
 
 #include "storage/inventorystore.h"
+#include "storage/upgradeprogress.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -63,6 +65,28 @@ void dieAtThirdItem(QtMsgType type, const QMessageLogContext &, const QString &m
         std::_Exit(3);
 }
 
+// The override cursor at each item the conversion writes (it traces each
+// item's date), or -1 for none.
+QList<int> cursorsWhileConverting;
+
+void recordCursor(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg && message.endsWith(QLatin1String("1970"))) {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        cursorsWhileConverting << (cursor ? int(cursor->shape()) : -1);
+    }
+}
+
+QProgressDialog *visibleProgressDialog()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *dialog = qobject_cast<QProgressDialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
 int convertAndCrash(int argc, char **argv, const QString &file)
 {
     QCoreApplication app(argc, argv);
@@ -100,6 +124,8 @@ private slots:
     void openingConvertsStepByStep();
     void interruptedConversionLeavesFileIntact();
     void failedCommitLeavesFileIntact();
+    void waitCursorOnlyWhileConverting();
+    void progressDialogShowsLongWork();
 
 private:
     QString makeOld(const QString &rows)
@@ -414,6 +440,53 @@ void UpgradeTest::failedCommitLeavesFileIntact()
     }
     QSqlDatabase::removeDatabase(reader);
     QCOMPARE(fullDump(file), before);
+}
+
+void UpgradeTest::waitCursorOnlyWhileConverting()
+{
+    const QString file = makeOld(QStringLiteral("INSERT INTO categories VALUES (1, 'Stuff');") +
+                                 oldItem(1, QStringLiteral("Lamp"), 1, QStringLiteral("Attic")) +
+                                 oldItem(2, QStringLiteral("Vase"), 1, QStringLiteral("Hall")));
+    InventoryStore store(nullptr);
+    ModalAnswerer answerer;
+    // The question waits for the user, so it must not look busy.
+    bool questionLooksBusy = true;
+    answerer.expect([&questionLooksBusy](QWidget *modal) {
+        questionLooksBusy = QGuiApplication::overrideCursor() != nullptr;
+        ModalAnswerer::clickLater(qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Yes));
+    });
+    cursorsWhileConverting.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordCursor);
+    const bool opened = store.openFile(file);
+    qInstallMessageHandler(previous);
+    QVERIFY(opened);
+    QVERIFY(answerer.allAnswered());
+    QVERIFY(!questionLooksBusy);
+    QCOMPARE(cursorsWhileConverting, QList<int>({int(Qt::WaitCursor), int(Qt::WaitCursor)}));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!visibleProgressDialog());
+}
+
+void UpgradeTest::progressDialogShowsLongWork()
+{
+    {
+        // No minimum duration: the dialog shows at the first step.
+        UpgradeProgress progress(4, 0);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        for (int done = 0; done < 4; ++done)
+            progress.step();
+        QProgressDialog *dialog = visibleProgressDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Vantoro File Upgrade"));
+        QCOMPARE(dialog->labelText(),
+                 QStringLiteral("Upgrading the file to the current file version (2.1)..."));
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(dialog->value(), 4);
+        QCOMPARE(dialog->maximum(), 4);
+    }
+    QVERIFY(!visibleProgressDialog());
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 int main(int argc, char **argv)

@@ -418,6 +418,34 @@ bool writeIcon(const QString &folder, const QString &name, const Painter &draw)
     return true;
 }
 
+// The icon of the inventory file type at each size of the program's icon in
+// folder: a sheet of paper with a folded corner, carrying the program's icon.
+bool writeFileTypeIcons(const QString &folder)
+{
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage program(folder + QStringLiteral("/vantoro-%1.png").arg(size));
+        if (program.isNull())
+            return false;
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.save();
+        painter.scale(size / 16.0, size / 16.0);
+        page(painter, QRectF(2.5, 0.5, 11, 15));
+        painter.restore();
+        const int emblem = size * 5 / 8;
+        painter.drawImage(QRect((size - emblem) / 2, size - emblem - size / 8, emblem, emblem),
+                          program);
+        painter.end();
+        const QString file = folder + QStringLiteral("/application-x-vantoro-%1.png").arg(size);
+        if (!image.save(file, "PNG"))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -425,8 +453,14 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     QTextStream err(stderr);
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--file-type")) {
+        if (writeFileTypeIcons(arguments.at(2)))
+            return 0;
+        err << "cannot draw the file type's icons in " << arguments.at(2) << "\n";
+        return 1;
+    }
     if (arguments.size() != 2) {
-        err << "usage: icongen <folder>\n";
+        err << "usage: icongen <folder> | icongen --file-type <packaging/icons>\n";
         return 2;
     }
     const QString folder = arguments.at(1);
