@@ -110,8 +110,14 @@ void Vantoro::on_actionAbout_Vantoro_triggered()
 
 // Context menus.
 
+// A right click on a row first chooses that row as a left click does, so the
+// commands act on what the user pointed at; on empty space the choice stays.
 void Vantoro::on_itemsTreeWidget_customContextMenuRequested(QPoint pos)
 {
+    if (QTreeWidgetItem *row = ui->itemsTreeWidget->itemAt(pos)) {
+        ui->itemsTreeWidget->setCurrentItem(row);
+        on_itemsTreeWidget_itemClicked(row, ui->itemsTreeWidget->columnAt(pos.x()));
+    }
     QMenu menu(this);
     menu.addAction(ui->actionAddItem);
     menu.addAction(ui->actionEditItem);
@@ -119,9 +125,14 @@ void Vantoro::on_itemsTreeWidget_customContextMenuRequested(QPoint pos)
     menu.exec(ui->itemsTreeWidget->viewport()->mapToGlobal(pos));
 }
 
-// The entries follow the section clicked last, not the row under the pointer.
+// The entries follow the section chosen last: the row under the pointer, or
+// the one chosen before when the click hit empty space.
 void Vantoro::on_sectionsTreeWidget_customContextMenuRequested(QPoint pos)
 {
+    if (QTreeWidgetItem *row = ui->sectionsTreeWidget->itemAt(pos)) {
+        ui->sectionsTreeWidget->setCurrentItem(row);
+        on_sectionsTreeWidget_itemClicked(row, ui->sectionsTreeWidget->columnAt(pos.x()));
+    }
     QMenu menu(this);
     if (sectionKind == QLatin1String("category")) {
         menu.addAction(ui->actionAddItem);
