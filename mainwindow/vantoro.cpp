@@ -9,6 +9,7 @@
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/assistantclient.h"
 #include "mainwindow/itemdetailhtml.h"
+#include "model/missingpicture.h"
 #include "model/valueformat.h"
 #include "reports/reportdialog.h"
 #include "storage/inventorystore.h"
@@ -202,6 +203,9 @@ void Vantoro::on_itemsTreeWidget_itemClicked(QTreeWidgetItem *, int)
         return;
     const QSize pane = ui->detailTextBrowser->size();
     const QSize pictureBox(int(pane.width() * 0.75), int(pane.height() * 0.75));
+    // A picture that cannot be read gets the whole box (see itemDetailHtml).
+    MissingPicture::supply(ui->detailTextBrowser->document(), currentItem->imageLocation(),
+                           pictureBox);
     ui->detailTextBrowser->setHtml(itemDetailHtml(store.get(), currentItem, pictureBox));
 }
 
