@@ -221,6 +221,10 @@ void DialogFitTest::commandBoxesShowEveryText_data()
         << "actionDeleteCategory" << QStringList{"Category Delete"};
     QTest::newRow("delete a location with items")
         << "actionDeleteLocation" << QStringList{"Location Delete"};
+    // Move Items, then the category being deleted as the target.
+    QTest::newRow("move items into the deleted category")
+        << "actionDeleteCategory"
+        << QStringList{"Category Delete", "Move Items", "Category Delete Error"};
     QTest::newRow("new over an existing file") << "actionNew" << QStringList{"File Create Error"};
     QTest::newRow("item without category") << "actionAddItem" << QStringList{"Item"};
     // The upgrade question, then the refusal after its Cancel.
@@ -243,10 +247,13 @@ void DialogFitTest::commandBoxesShowEveryText()
 
     QStringList cut;
     QStringList shownTitles;
-    const auto checkBox = [&cut, &shownTitles](QWidget *modal) {
+    const auto record = [&cut, &shownTitles](QWidget *modal) {
         QCOMPARE(modal->devicePixelRatio(), expectedScale());
         cut << cutWidgets(modal);
         shownTitles << modal->windowTitle();
+    };
+    const auto checkBox = [&record](QWidget *modal) {
+        record(modal);
         ModalAnswerer::rejectLater(modal);
     };
     QPointer<QWidget> itemDialog;
@@ -260,7 +267,22 @@ void DialogFitTest::commandBoxesShowEveryText()
             sections->findItems(section, Qt::MatchExactly | Qt::MatchRecursive).constFirst();
         QTest::mouseClick(sections->viewport(), Qt::LeftButton, {},
                           sections->visualItemRect(row).center());
-        answerer.expect(checkBox);
+        if (titles.size() == 1) {
+            answerer.expect(checkBox);
+        } else {
+            answerer.expect([&record](QWidget *modal) {
+                record(modal);
+                for (QPushButton *button : modal->findChildren<QPushButton *>()) {
+                    if (button->text() == QLatin1String("Move Items"))
+                        ModalAnswerer::clickLater(button);
+                }
+            });
+            answerer.expect([&record](QWidget *modal) {
+                record(modal);
+                ModalAnswerer::acceptLater(modal);
+            });
+            answerer.expect(checkBox);
+        }
     } else if (command == QLatin1String("actionNew")) {
         answerer.chooseFile(file);
         answerer.expect(checkBox);
