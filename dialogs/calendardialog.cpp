@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QVBoxLayout>
 
 CalendarDialog::CalendarDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), dateCalendarWidget(new QCalendarWidget(this))
@@ -16,7 +17,13 @@ CalendarDialog::CalendarDialog(QWidget *parent, Qt::WindowFlags flags)
     setWindowIcon(QIcon(QStringLiteral(":/Vantoro/Resources/date.png")));
     setWindowTitle(QCoreApplication::translate("CalendarDialogClass", "Select a date"));
     dateCalendarWidget->setObjectName(QStringLiteral("dateCalendarWidget"));
-    dateCalendarWidget->setGeometry(0, 0, 232, 148);
+    // The calendar needs room for six week rows and whole day names with the
+    // desktop's font; its first size is the smallest it gets.
+    dateCalendarWidget->setMinimumSize(dateCalendarWidget->sizeHint().expandedTo(QSize(232, 148)));
+    auto *dialogLayout = new QVBoxLayout(this);
+    dialogLayout->setObjectName(QStringLiteral("dialogLayout"));
+    dialogLayout->setContentsMargins(0, 0, 1, 2);
+    dialogLayout->addWidget(dateCalendarWidget);
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/filedialogstart.h"
 #include "dialogs/writeerror.h"
 #include "model/item.h"
+#include "model/missingpicture.h"
 #include "model/valueformat.h"
 #include "storage/inventorystore.h"
 #include "ui_itemdialog.h"
@@ -76,13 +77,16 @@ void ItemDialog::selectLocation(int id)
     ui->locationComboBox->setCurrentIndex(ui->locationComboBox->findData(id));
 }
 
-QString ItemDialog::previewHtml(const QString &path) const
+// The preview's HTML for path. A picture that cannot be read fills the box
+// with the stand-in, which the preview's document gets here.
+QString ItemDialog::previewHtml(const QString &path)
 {
     const QSize picture = ValueFormat::pictureSize(path);
     const QRect box = ui->itemimageTextBrowser->geometry();
     const QSize fitted =
         store->fitImageSize(picture.width(), picture.height(), box.width() - previewMargin,
                             box.height() - previewMargin);
+    MissingPicture::supply(ui->itemimageTextBrowser->document(), path, fitted);
     return QStringLiteral("<img src=\"") + ValueFormat::imageSource(path) +
            QStringLiteral("\" width='") + QString::number(fitted.width()) +
            QStringLiteral("' height='") + QString::number(fitted.height()) + QStringLiteral("'>");

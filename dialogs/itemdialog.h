@@ -35,7 +35,7 @@ private slots:
 
 private:
     void fillComboBoxes();
-    QString previewHtml(const QString &path) const;
+    QString previewHtml(const QString &path);
     void copyFormIntoItem();
 
     std::unique_ptr<Ui::ItemDialogClass> ui;

@@ -9,6 +9,7 @@
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/assistantclient.h"
 #include "mainwindow/itemdetailhtml.h"
+#include "model/missingpicture.h"
 #include "model/valueformat.h"
 #include "reports/reportdialog.h"
 #include "storage/inventorystore.h"
@@ -114,8 +115,14 @@ void Vantoro::on_actionAbout_Vantoro_triggered()
 
 // Context menus.
 
+// A right click on a row first chooses that row as a left click does, so the
+// commands act on what the user pointed at; on empty space the choice stays.
 void Vantoro::on_itemsTreeWidget_customContextMenuRequested(QPoint pos)
 {
+    if (QTreeWidgetItem *row = ui->itemsTreeWidget->itemAt(pos)) {
+        ui->itemsTreeWidget->setCurrentItem(row);
+        on_itemsTreeWidget_itemClicked(row, ui->itemsTreeWidget->columnAt(pos.x()));
+    }
     QMenu menu(this);
     menu.addAction(ui->actionAddItem);
     menu.addAction(ui->actionEditItem);
@@ -123,9 +130,14 @@ void Vantoro::on_itemsTreeWidget_customContextMenuRequested(QPoint pos)
     menu.exec(ui->itemsTreeWidget->viewport()->mapToGlobal(pos));
 }
 
-// The entries follow the section clicked last, not the row under the pointer.
+// The entries follow the section chosen last: the row under the pointer, or
+// the one chosen before when the click hit empty space.
 void Vantoro::on_sectionsTreeWidget_customContextMenuRequested(QPoint pos)
 {
+    if (QTreeWidgetItem *row = ui->sectionsTreeWidget->itemAt(pos)) {
+        ui->sectionsTreeWidget->setCurrentItem(row);
+        on_sectionsTreeWidget_itemClicked(row, ui->sectionsTreeWidget->columnAt(pos.x()));
+    }
     QMenu menu(this);
     if (sectionKind == QLatin1String("category")) {
         menu.addAction(ui->actionAddItem);
@@ -195,6 +207,9 @@ void Vantoro::on_itemsTreeWidget_itemClicked(QTreeWidgetItem *, int)
         return;
     const QSize pane = ui->detailTextBrowser->size();
     const QSize pictureBox(int(pane.width() * 0.75), int(pane.height() * 0.75));
+    // A picture that cannot be read gets the whole box (see itemDetailHtml).
+    MissingPicture::supply(ui->detailTextBrowser->document(), currentItem->imageLocation(),
+                           pictureBox);
     ui->detailTextBrowser->setHtml(itemDetailHtml(store.get(), currentItem, pictureBox));
 }
 

@@ -1,6 +1,7 @@
 #include "reports/reportpictures.h"
 
 #include "model/item.h"
+#include "model/missingpicture.h"
 #include "model/valueformat.h"
 #include "storage/inventorystore.h"
 
@@ -17,14 +18,16 @@ void addReportPictures(QTextDocument *document, InventoryStore *store)
             continue;
         QImageReader reader(path);
         const QSize natural = reader.size();
-        if (!natural.isValid())
-            continue;
-        reader.setScaledSize(ValueFormat::fitImageSize(natural.width(), natural.height(),
-                                                       reportPictureBox, reportPictureBox));
-        const QImage picture = reader.read();
+        const QSize shown = ValueFormat::fitImageSize(natural.width(), natural.height(),
+                                                      reportPictureBox, reportPictureBox);
+        // A format that does not tell its size up front is read as it is.
+        if (natural.isValid())
+            reader.setScaledSize(shown);
+        QImage picture = reader.read();
+        if (picture.isNull())
+            picture = MissingPicture::image(path, shown);
         // The document looks pictures up by the text of their src attribute.
-        if (!picture.isNull())
-            document->addResource(QTextDocument::ImageResource,
-                                  QUrl(ValueFormat::imageSource(path)), picture);
+        document->addResource(QTextDocument::ImageResource, QUrl(ValueFormat::imageSource(path)),
+                              picture);
     }
 }

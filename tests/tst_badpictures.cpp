@@ -3,15 +3,38 @@
 
 #include "dialogs/itemdialog.h"
 #include "mainwindow/itemdetailhtml.h"
+#include "mainwindow/vantoro.h"
+#include "model/valueformat.h"
 #include "reports/reporthtml.h"
+#include "reports/reportpictures.h"
 #include "storage/inventorystore.h"
+#include "storage/systemdatabase.h"
 
 #include <QImage>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeWidget>
 #include <QtTest>
+
+namespace {
+
+// The stand-in the document holds for path: a light picture at the size the
+// HTML gives it, not the toolkit's small broken-image icon.
+void verifyStandIn(QTextDocument *document, const QString &path, const QSize &size,
+                   const char *where)
+{
+    const QVariant resource =
+        document->resource(QTextDocument::ImageResource, QUrl(ValueFormat::imageSource(path)));
+    QVERIFY2(resource.typeId() == QMetaType::QImage, where);
+    const QImage image = resource.value<QImage>();
+    QCOMPARE(image.size(), size);
+    QVERIFY2(qGray(image.pixel(size.width() / 2, 5)) > 200, where);
+}
+
+} // namespace
 
 // Picture paths that point at something other than a picture of sensible
 // size: every view that shows pictures must still show the item.
@@ -23,6 +46,8 @@ private slots:
     void initTestCase();
     void picturesShowWithoutFailure_data();
     void picturesShowWithoutFailure();
+    void unreadablePictureShowsStandIn_data();
+    void unreadablePictureShowsStandIn();
 
 private:
     QTemporaryDir m_dir;
@@ -103,6 +128,62 @@ void BadPicturesTest::picturesShowWithoutFailure()
     dialog.grab();
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("itemnameLineEdit"))->text(),
              QStringLiteral("Mural"));
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+void BadPicturesTest::unreadablePictureShowsStandIn_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a folder") << m_dir.path();
+    QTest::newRow("not a picture") << m_dir.filePath(QStringLiteral("notes.png"));
+    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("gone.png"));
+    QTest::newRow("missing, awkward name") << m_dir.filePath(QStringLiteral("it's #1 100%.jpg"));
+}
+
+void BadPicturesTest::unreadablePictureShowsStandIn()
+{
+    QFETCH(QString, path);
+    TestFiles::sqlite(m_file, QStringLiteral("DELETE FROM item; INSERT INTO item VALUES (1, "
+                                             "'Mural', '', '', 1, 1, '', NULL, 1, 10, '', 0);"));
+    {
+        // The path goes in through the program, so no quoting is needed.
+        InventoryStore store(nullptr);
+        QVERIFY(store.openFile(m_file));
+        QVERIFY(store.loadInventory());
+        store.items.value(1)->setImageLocation(path);
+        QVERIFY(store.saveItem(store.items.value(1)));
+    }
+
+    // The detail pane, after a click on the item's row.
+    ModalAnswerer answerer;
+    SystemDatabase().setLastFile(m_file);
+    Vantoro window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("itemsTreeWidget"));
+    QTreeWidgetItem *row = tree->topLevelItem(0);
+    QVERIFY(row);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+    auto *pane = window.findChild<QTextBrowser *>(QStringLiteral("detailTextBrowser"));
+    QVERIFY(pane->toPlainText().contains(QStringLiteral("Mural")));
+    verifyStandIn(pane->document(), path,
+                  QSize(int(pane->width() * 0.75), int(pane->height() * 0.75)), "pane");
+
+    // The item dialog's preview.
+    InventoryStore store(nullptr);
+    QVERIFY(store.openFile(m_file));
+    QVERIFY(store.loadInventory());
+    ItemDialog dialog(nullptr, {}, &store);
+    dialog.setItem(store.items.value(1));
+    auto *preview = dialog.findChild<QTextBrowser *>(QStringLiteral("itemimageTextBrowser"));
+    verifyStandIn(preview->document(), path, QSize(preview->width() - 7, preview->height() - 7),
+                  "preview");
+
+    // The report with pictures.
+    QTextDocument report;
+    addReportPictures(&report, &store);
+    report.setHtml(buildReport(&store, QStringLiteral("ItemListWithImage"), QDate(2026, 1, 2)));
+    verifyStandIn(&report, path, QSize(reportPictureBox, reportPictureBox), "report");
     QVERIFY(answerer.unexpected.isEmpty());
 }
 

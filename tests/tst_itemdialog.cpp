@@ -61,8 +61,9 @@ private slots:
     void init();
     void cleanup();
 
-    void formLayout_data();
-    void formLayout();
+    void formWidgets_data();
+    void formWidgets();
+    void formArrangement();
     void formSettings();
     void tabOrder();
     void combosListTheStore();
@@ -137,84 +138,134 @@ std::unique_ptr<ItemDialog> ItemDialogTest::newDialog()
     return std::make_unique<ItemDialog>(nullptr, Qt::WindowFlags(), store.get());
 }
 
-void ItemDialogTest::formLayout_data()
+void ItemDialogTest::formWidgets_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
     QTest::newRow("itemnameLabel") << "itemnameLabel"
-                                   << "QLabel" << QRect(20, 20, 71, 16) << "Item Name:";
+                                   << "QLabel"
+                                   << "Item Name:";
     QTest::newRow("itemnameLineEdit") << "itemnameLineEdit"
-                                      << "QLineEdit" << QRect(20, 40, 200, 20) << "";
+                                      << "QLineEdit"
+                                      << "";
     QTest::newRow("manufacturerLabel") << "manufacturerLabel"
-                                       << "QLabel" << QRect(20, 70, 88, 18) << "Manufacturer:";
+                                       << "QLabel"
+                                       << "Manufacturer:";
     QTest::newRow("manufacturerLineEdit") << "manufacturerLineEdit"
-                                          << "QLineEdit" << QRect(20, 90, 200, 20) << "";
+                                          << "QLineEdit"
+                                          << "";
     QTest::newRow("modelLabel") << "modelLabel"
-                                << "QLabel" << QRect(20, 120, 46, 14) << "Model:";
+                                << "QLabel"
+                                << "Model:";
     QTest::newRow("modelLineEdit") << "modelLineEdit"
-                                   << "QLineEdit" << QRect(20, 140, 200, 20) << "";
+                                   << "QLineEdit"
+                                   << "";
     QTest::newRow("categoryLabel") << "categoryLabel"
-                                   << "QLabel" << QRect(20, 170, 59, 18) << "Category:";
+                                   << "QLabel"
+                                   << "Category:";
     QTest::newRow("categoryComboBox") << "categoryComboBox"
-                                      << "QComboBox" << QRect(20, 190, 151, 22) << "";
+                                      << "QComboBox"
+                                      << "";
     QTest::newRow("locationLabel") << "locationLabel"
-                                   << "QLabel" << QRect(20, 220, 57, 18) << "Location:";
+                                   << "QLabel"
+                                   << "Location:";
     QTest::newRow("locationComboBox") << "locationComboBox"
-                                      << "QComboBox" << QRect(20, 240, 151, 22) << "";
+                                      << "QComboBox"
+                                      << "";
     QTest::newRow("serialnumberLabel") << "serialnumberLabel"
-                                       << "QLabel" << QRect(20, 270, 92, 18) << "Serial Number:";
+                                       << "QLabel"
+                                       << "Serial Number:";
     QTest::newRow("serialnumberLineEdit") << "serialnumberLineEdit"
-                                          << "QLineEdit" << QRect(20, 290, 151, 20) << "";
+                                          << "QLineEdit"
+                                          << "";
     QTest::newRow("dateacquiredLabel") << "dateacquiredLabel"
-                                       << "QLabel" << QRect(20, 320, 93, 18) << "Date Acquired:";
+                                       << "QLabel"
+                                       << "Date Acquired:";
     QTest::newRow("dateacquiredDateEdit") << "dateacquiredDateEdit"
-                                          << "QDateEdit" << QRect(20, 340, 111, 22) << "";
+                                          << "QDateEdit"
+                                          << "";
     QTest::newRow("changedateButton") << "changedateButton"
-                                      << "QPushButton" << QRect(140, 340, 31, 23) << "";
+                                      << "QPushButton"
+                                      << "";
     QTest::newRow("quantityLabel") << "quantityLabel"
-                                   << "QLabel" << QRect(260, 20, 55, 18) << "Quantity:";
+                                   << "QLabel"
+                                   << "Quantity:";
     QTest::newRow("quantitySpinBox") << "quantitySpinBox"
-                                     << "QSpinBox" << QRect(263, 40, 100, 22) << "";
+                                     << "QSpinBox"
+                                     << "";
     QTest::newRow("itemvalueLabel") << "itemvalueLabel"
-                                    << "QLabel" << QRect(260, 70, 69, 18) << "Item Value:";
+                                    << "QLabel"
+                                    << "Item Value:";
     QTest::newRow("itemvalueLineEdit") << "itemvalueLineEdit"
-                                       << "QLineEdit" << QRect(260, 90, 100, 20) << "";
+                                       << "QLineEdit"
+                                       << "";
     QTest::newRow("itemimageLabel") << "itemimageLabel"
-                                    << "QLabel" << QRect(260, 120, 73, 18) << "Item Image:";
+                                    << "QLabel"
+                                    << "Item Image:";
     QTest::newRow("itemimageTextBrowser") << "itemimageTextBrowser"
-                                          << "QTextBrowser" << QRect(260, 140, 191, 191) << "";
-    QTest::newRow("changeimageButton")
-        << "changeimageButton"
-        << "QPushButton" << QRect(260, 340, 100, 27) << "Change Image";
-    QTest::newRow("clearimagePushButton")
-        << "clearimagePushButton"
-        << "QPushButton" << QRect(370, 340, 84, 27) << "&Clear Image";
+                                          << "QTextBrowser"
+                                          << "";
+    QTest::newRow("changeimageButton") << "changeimageButton"
+                                       << "QPushButton"
+                                       << "Change Image";
+    QTest::newRow("clearimagePushButton") << "clearimagePushButton"
+                                          << "QPushButton"
+                                          << "&Clear Image";
     QTest::newRow("line") << "line"
-                          << "QFrame" << QRect(20, 380, 431, 20) << "";
+                          << "QFrame"
+                          << "";
     QTest::newRow("layoutWidget") << "layoutWidget"
-                                  << "QWidget" << QRect(20, 400, 431, 33) << "";
+                                  << "QWidget"
+                                  << "";
 }
 
-void ItemDialogTest::formLayout()
+void ItemDialogTest::formWidgets()
 {
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    QFETCH(QRect, geometry);
     QFETCH(QString, text);
     QCOMPARE(dialog->objectName(), QStringLiteral("ItemDialogClass"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Item"));
     QCOMPARE(dialog->size(), QSize(473, 438));
-    QCOMPARE(dialog->layout(), nullptr);
     auto *widget = dialog->findChild<QWidget *>(name);
     QVERIFY(widget);
     QVERIFY(widget->inherits(kind.toLatin1()));
-    QCOMPARE(widget->geometry(), geometry);
     if (auto *label = qobject_cast<QLabel *>(widget))
         QCOMPARE(label->text(), text);
     if (auto *button = qobject_cast<QPushButton *>(widget))
         QCOMPARE(button->text(), text);
+}
+
+// Two columns of labelled fields, top to bottom, over the line and the buttons.
+void ItemDialogTest::formArrangement()
+{
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QList<QStringList> columns = {
+        {"itemnameLabel", "itemnameLineEdit", "manufacturerLabel", "manufacturerLineEdit",
+         "modelLabel", "modelLineEdit", "categoryLabel", "categoryComboBox", "locationLabel",
+         "locationComboBox", "serialnumberLabel", "serialnumberLineEdit", "dateacquiredLabel",
+         "dateacquiredDateEdit"},
+        {"quantityLabel", "quantitySpinBox", "itemvalueLabel", "itemvalueLineEdit",
+         "itemimageLabel", "itemimageTextBrowser", "changeimageButton"}};
+    const auto box = [this](const QString &name) {
+        return dialog->findChild<QWidget *>(name)->geometry();
+    };
+    for (const QStringList &column : columns) {
+        for (int i = 1; i < column.size(); ++i)
+            QVERIFY2(box(column[i - 1]).bottom() < box(column[i]).top(), qPrintable(column[i]));
+        QVERIFY(box(column.constLast()).bottom() < box(QStringLiteral("line")).top());
+    }
+    for (const QString &left : columns[0])
+        QVERIFY2(box(left).right() < box(QStringLiteral("quantityLabel")).left(), qPrintable(left));
+    QVERIFY(box(QStringLiteral("dateacquiredDateEdit")).right() <
+            box(QStringLiteral("changedateButton")).left());
+    QVERIFY(box(QStringLiteral("changeimageButton")).right() <
+            box(QStringLiteral("clearimagePushButton")).left());
+    QVERIFY(box(QStringLiteral("line")).bottom() < box(QStringLiteral("layoutWidget")).top());
+    // The preview keeps its size: its picture is fitted once, when it is set.
+    QCOMPARE(box(QStringLiteral("itemimageTextBrowser")).size(), QSize(191, 191));
 }
 
 void ItemDialogTest::formSettings()

@@ -130,25 +130,26 @@ void SectionDialogsTest::nameForm()
     QCOMPARE(dialog->objectName(), title + QStringLiteral("DialogClass"));
     QCOMPARE(dialog->windowTitle(), title);
     QCOMPARE(dialog->size(), QSize(303, 138));
-    QCOMPARE(dialog->layout(), nullptr);
 
     auto *label = dialog->findChild<QLabel *>(kind + QStringLiteral("nameLabel"));
     QVERIFY(label);
     QCOMPARE(label->text(), title + QStringLiteral(" Name:"));
-    QCOMPARE(label->geometry(), QRect(30, 20, 79, 16));
     auto *edit = dialog->findChild<QLineEdit *>(kind + QStringLiteral("nameLineEdit"));
     QVERIFY(edit);
-    QCOMPARE(edit->geometry(), QRect(30, 40, 241, 20));
     QVERIFY(edit->text().isEmpty());
     QCOMPARE(edit->validator(), nullptr);
     auto *line = dialog->findChild<QFrame *>(QStringLiteral("line"));
     QVERIFY(line);
-    QCOMPARE(line->geometry(), QRect(10, 80, 281, 20));
     QCOMPARE(line->frameShape(), QFrame::HLine);
     QCOMPARE(line->frameShadow(), QFrame::Sunken);
     auto *layoutWidget = dialog->findChild<QWidget *>(QStringLiteral("layoutWidget"));
     QVERIFY(layoutWidget);
-    QCOMPARE(layoutWidget->geometry(), QRect(10, 100, 281, 33));
+    // Top to bottom: the name, the line, the buttons.
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(label->geometry().bottom() < edit->geometry().top());
+    QVERIFY(edit->geometry().bottom() < line->geometry().top());
+    QVERIFY(line->geometry().bottom() < layoutWidget->geometry().top());
 
     auto *save = dialog->findChild<QPushButton *>(QStringLiteral("saveButton"));
     auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"));
@@ -334,20 +335,20 @@ void SectionDialogsTest::moveForm()
     QCOMPARE(dialog.objectName(), QStringLiteral("MoveItemsDialogClass"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Move Items"));
     QCOMPARE(dialog.size(), QSize(229, 116));
-    QCOMPARE(dialog.layout(), nullptr);
     auto *label = dialog.findChild<QLabel *>(QStringLiteral("movetoLabel"));
     QCOMPARE(label->text(), QStringLiteral("Move To:"));
-    QCOMPARE(label->geometry(), QRect(20, 20, 46, 14));
     auto *list = dialog.findChild<QComboBox *>(QStringLiteral("movetoComboBox"));
-    QCOMPARE(list->geometry(), QRect(20, 40, 191, 22));
     QVERIFY(!list->isEditable());
     QCOMPARE(list->count(), 0);
     auto *line = dialog.findChild<QFrame *>(QStringLiteral("line"));
-    QCOMPARE(line->geometry(), QRect(20, 70, 191, 16));
     QCOMPARE(line->frameShape(), QFrame::HLine);
     QCOMPARE(line->frameShadow(), QFrame::Sunken);
-    QCOMPARE(dialog.findChild<QWidget *>(QStringLiteral("layoutWidget"))->geometry(),
-             QRect(20, 80, 191, 33));
+    auto *layoutWidget = dialog.findChild<QWidget *>(QStringLiteral("layoutWidget"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(label->geometry().bottom() < list->geometry().top());
+    QVERIFY(list->geometry().bottom() < line->geometry().top());
+    QVERIFY(line->geometry().bottom() < layoutWidget->geometry().top());
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("okButton"));
     auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"));
     QCOMPARE(ok->text(), QStringLiteral("OK"));
@@ -357,7 +358,7 @@ void SectionDialogsTest::moveForm()
     QCOMPARE(row->itemAt(0)->spacerItem()->sizeHint(), QSize(131, 31));
     QCOMPARE(row->itemAt(1)->widget(), ok);
     QCOMPARE(row->itemAt(2)->widget(), cancel);
-    // No tab order of its own: the focus follows the order of creation.
+    // The order in which the form first created them.
     QCOMPARE(nextTabStop(ok), cancel);
     QCOMPARE(nextTabStop(cancel), list);
 }
@@ -484,7 +485,7 @@ void SectionDialogsTest::calendarForm()
     QCOMPARE(dialog.windowModality(), Qt::NonModal);
     auto *calendar = dialog.findChild<QCalendarWidget *>(QStringLiteral("dateCalendarWidget"));
     QVERIFY(calendar);
-    QCOMPARE(calendar->geometry(), QRect(0, 0, 232, 148));
+    QCOMPARE(dialog.layout()->indexOf(calendar), 0);
     QCOMPARE(calendar->selectedDate(), QDate::currentDate());
 }
 

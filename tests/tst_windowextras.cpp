@@ -24,8 +24,12 @@ namespace {
 
 const QString fixtureSql = QStringLiteral(
     "INSERT INTO category VALUES (1, 'Electronics', 0);\n"
+    "INSERT INTO category VALUES (2, 'Furniture', 0);\n"
     "INSERT INTO location VALUES (1, 'Kitchen', 0);\n"
+    "INSERT INTO location VALUES (2, 'Bedroom', 0);\n"
     "INSERT INTO item VALUES (1, 'Television', 'Acme', 'T1', 1, 1, 'SN1', '2006-03-07', 1, 100, "
+    "'', 0);\n"
+    "INSERT INTO item VALUES (2, 'Radio', 'Acme', 'R1', 1, 1, 'SN2', '2006-03-07', 1, 20, "
     "'', 0);\n");
 
 QTreeWidgetItem *findRow(QTreeWidget *tree, const QString &text)
@@ -33,6 +37,23 @@ QTreeWidgetItem *findRow(QTreeWidget *tree, const QString &text)
     const QList<QTreeWidgetItem *> rows =
         tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
     return rows.isEmpty() ? nullptr : rows.first();
+}
+
+QStringList rowTexts(QTreeWidget *tree)
+{
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        texts << tree->topLevelItem(i)->text(0);
+    texts.sort();
+    return texts;
+}
+
+// The centre of the row with this text, or a point below the last row.
+QPoint pointAt(QTreeWidget *tree, const QString &text)
+{
+    if (text.isEmpty())
+        return QPoint(5, tree->viewport()->height() - 5);
+    return tree->visualItemRect(findRow(tree, text)).center();
 }
 
 void clickRow(QTreeWidget *tree, QTreeWidgetItem *row)
@@ -88,8 +109,10 @@ private slots:
     void init();
     void cleanup();
 
-    void sectionsMenuFollowsChosenSection_data();
-    void sectionsMenuFollowsChosenSection();
+    void sectionsMenuFollowsRowUnderPointer_data();
+    void sectionsMenuFollowsRowUnderPointer();
+    void menuCommandActsOnRightClickedRow_data();
+    void menuCommandActsOnRightClickedRow();
     void itemsMenuOffersItemCommands_data();
     void itemsMenuOffersItemCommands();
     void chosenMenuEntryRunsItsCommand();
@@ -166,42 +189,142 @@ QAction *WindowExtrasTest::action(const QString &name) const
     return window->findChild<QAction *>(name);
 }
 
-void WindowExtrasTest::sectionsMenuFollowsChosenSection_data()
+void WindowExtrasTest::sectionsMenuFollowsRowUnderPointer_data()
 {
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<bool>("thenAllItems");
+    QTest::addColumn<QString>("rightClicked");
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("itemsShown");
 
-    QTest::newRow("nothing chosen") << QString() << false << QStringList();
-    QTest::newRow("category") << "Electronics" << false
-                              << QStringList{"actionAddItem", "actionAddCategory",
-                                             "actionEditCategory", "actionDeleteCategory"};
-    QTest::newRow("Categories") << "Categories" << false << QStringList{"actionAddCategory"};
-    QTest::newRow("location") << "Kitchen" << false
-                              << QStringList{"actionAddItem", "actionAddLocation",
-                                             "actionEditLocation", "actionDeleteLocation"};
-    QTest::newRow("Locations") << "Locations" << false << QStringList{"actionAddLocation"};
-    QTest::newRow("location, then All Items") << "Kitchen" << true << QStringList();
+    const QStringList categoryEntries{"actionAddItem", "actionAddCategory", "actionEditCategory",
+                                      "actionDeleteCategory"};
+    const QStringList locationEntries{"actionAddItem", "actionAddLocation", "actionEditLocation",
+                                      "actionDeleteLocation"};
+    const QStringList both{"Radio", "Television"};
+
+    QTest::newRow("nothing chosen, empty space")
+        << QString() << false << QString() << QStringList() << both;
+    QTest::newRow("nothing chosen, category")
+        << QString() << false << "Electronics" << categoryEntries << both;
+    QTest::newRow("category, then location")
+        << "Electronics" << false << "Bedroom" << locationEntries << QStringList();
+    QTest::newRow("location, then category")
+        << "Kitchen" << false << "Furniture" << categoryEntries << QStringList();
+    QTest::newRow("location, then Categories")
+        << "Kitchen" << false << "Categories" << QStringList{"actionAddCategory"} << both;
+    QTest::newRow("category, then Locations")
+        << "Furniture" << false << "Locations" << QStringList{"actionAddLocation"} << both;
+    QTest::newRow("category, empty space")
+        << "Furniture" << false << QString() << categoryEntries << QStringList();
+    QTest::newRow("location, All Items, empty space")
+        << "Bedroom" << true << QString() << QStringList() << both;
 }
 
-void WindowExtrasTest::sectionsMenuFollowsChosenSection()
+void WindowExtrasTest::sectionsMenuFollowsRowUnderPointer()
 {
     QFETCH(QString, clicked);
     QFETCH(bool, thenAllItems);
+    QFETCH(QString, rightClicked);
     QFETCH(QStringList, entries);
+    QFETCH(QStringList, itemsShown);
     startWindow(true);
     if (!clicked.isEmpty())
         clickRow(sections(), findRow(sections(), clicked));
     if (thenAllItems)
         action(QStringLiteral("actionAll_Items"))->trigger();
 
-    // The entries follow the section chosen last, not the row under the pointer.
     // With no section kind the menu still runs, with nothing to choose.
-    for (const QString &under : {QStringLiteral("Categories"), QStringLiteral("Kitchen")}) {
-        bool shown = false;
-        const QPoint pos = sections()->visualItemRect(findRow(sections(), under)).center();
-        QCOMPARE(contextMenuEntries(sections(), pos, &shown), entries);
-        QVERIFY(shown);
+    bool shown = false;
+    QCOMPARE(contextMenuEntries(sections(), pointAt(sections(), rightClicked), &shown), entries);
+    QVERIFY(shown);
+    QCOMPARE(rowTexts(items()), itemsShown);
+}
+
+void WindowExtrasTest::menuCommandActsOnRightClickedRow_data()
+{
+    QTest::addColumn<bool>("inItems");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("rightClicked");
+    QTest::addColumn<QString>("entry");
+    // The name field of the editor that opens; empty for a delete.
+    QTest::addColumn<QString>("nameField");
+    QTest::addColumn<QString>("acted");
+
+    QTest::newRow("edit category") << false << "Electronics"
+                                   << "Furniture"
+                                   << "actionEditCategory"
+                                   << "categorynameLineEdit"
+                                   << "Furniture";
+    QTest::newRow("edit location after a category") << false << "Electronics"
+                                                    << "Bedroom"
+                                                    << "actionEditLocation"
+                                                    << "locationnameLineEdit"
+                                                    << "Bedroom";
+    QTest::newRow("edit category chosen before")
+        << false << "Electronics" << QString() << "actionEditCategory"
+        << "categorynameLineEdit"
+        << "Electronics";
+    QTest::newRow("delete category") << false << "Electronics"
+                                     << "Furniture"
+                                     << "actionDeleteCategory" << QString() << "Furniture";
+    QTest::newRow("delete location") << false << "Kitchen"
+                                     << "Bedroom"
+                                     << "actionDeleteLocation" << QString() << "Bedroom";
+    QTest::newRow("edit item") << true << "Television"
+                               << "Radio"
+                               << "actionEditItem"
+                               << "itemnameLineEdit"
+                               << "Radio";
+    QTest::newRow("edit item chosen before")
+        << true << "Television" << QString() << "actionEditItem"
+        << "itemnameLineEdit"
+        << "Television";
+    QTest::newRow("delete item") << true << "Television"
+                                 << "Radio"
+                                 << "actionDeleteItem" << QString() << "Radio";
+}
+
+void WindowExtrasTest::menuCommandActsOnRightClickedRow()
+{
+    QFETCH(bool, inItems);
+    QFETCH(QString, clicked);
+    QFETCH(QString, rightClicked);
+    QFETCH(QString, entry);
+    QFETCH(QString, nameField);
+    QFETCH(QString, acted);
+    startWindow(true);
+    QTreeWidget *tree = inItems ? items() : sections();
+    clickRow(tree, findRow(tree, clicked));
+
+    QString edited;
+    if (!nameField.isEmpty()) {
+        answerer->expect([&edited, nameField](QWidget *modal) {
+            edited = modal->findChild<QLineEdit *>(nameField)->text();
+            ModalAnswerer::rejectLater(modal);
+        });
+    }
+    bool shown = false;
+    contextMenuEntries(tree, pointAt(tree, rightClicked), &shown, [entry](QMenu *menu) {
+        QAction *chosen = nullptr;
+        for (QAction *candidate : menu->actions()) {
+            if (candidate->objectName() == entry)
+                chosen = candidate;
+        }
+        if (!chosen) {
+            menu->close();
+            QFAIL(qPrintable(QStringLiteral("the menu does not offer ") + entry));
+        }
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QVERIFY(shown);
+    QVERIFY(answerer->waitAllAnswered());
+    if (nameField.isEmpty()) {
+        QTRY_VERIFY(!findRow(tree, acted));
+        QVERIFY(findRow(tree, clicked));
+    } else {
+        QCOMPARE(edited, acted);
     }
 }
 
