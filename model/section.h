@@ -4,7 +4,11 @@
 
 // The two ways the inventory is divided: the kind names the table a section
 // lives in.
-enum class SectionKind { Category, Location };
+enum class SectionKind
+{
+    Category,
+    Location
+};
 
 // One row of table `category` or `location`, which have the same columns;
 // id 0 means the record has not been stored yet.
