@@ -65,9 +65,7 @@ bool InventoryUpgrade::convertFrom12()
     QHash<int, int> categoryByOldId;
     {
         QSqlQuery rows(db);
-        rows.setForwardOnly(true);
-        rows.prepare(QStringLiteral("SELECT * FROM categories"));
-        if (!passOver(rows))
+        if (!readRows(rows, QStringLiteral("SELECT * FROM categories")))
             return false;
         const QSqlRecord record = rows.record();
         const int oldIdColumn = record.indexOf(QStringLiteral("categoryid"));
@@ -93,9 +91,7 @@ bool InventoryUpgrade::convertFrom12()
     {
         QHash<QString, int> locationByName;
         QSqlQuery rows(db);
-        rows.setForwardOnly(true);
-        rows.prepare(QStringLiteral("SELECT * FROM items;"));
-        if (!passOver(rows))
+        if (!readRows(rows, QStringLiteral("SELECT * FROM items;")))
             return false;
         const QSqlRecord record = rows.record();
         const int itemIdColumn = record.indexOf(QStringLiteral("itemid"));
@@ -129,9 +125,7 @@ bool InventoryUpgrade::convertFrom12()
         int unknownCategory = -1;
         int unknownLocation = -1;
         QSqlQuery rows(db);
-        rows.setForwardOnly(true);
-        rows.prepare(QStringLiteral("SELECT * FROM items;"));
-        if (!passOver(rows))
+        if (!readRows(rows, QStringLiteral("SELECT * FROM items;")))
             return false;
         const QSqlRecord record = rows.record();
         const int itemIdColumn = record.indexOf(QStringLiteral("itemid"));
@@ -205,6 +199,13 @@ bool InventoryUpgrade::insertSection(QSqlQuery &insert, const QString &name, int
     if (m_statements.execute(insert))
         *id = StatementRunner::lastInsertId();
     return *id > 0 || !m_statements.transactionLost();
+}
+
+bool InventoryUpgrade::readRows(QSqlQuery &rows, const QString &sql)
+{
+    rows.setForwardOnly(true);
+    rows.prepare(sql);
+    return passOver(rows);
 }
 
 bool InventoryUpgrade::passOver(QSqlQuery &query)

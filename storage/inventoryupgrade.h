@@ -18,6 +18,8 @@ public:
 
 private:
     bool convertFrom12();
+    // Runs the select of an old table; false only when the transaction is lost.
+    bool readRows(QSqlQuery &rows, const QString &sql);
     bool passOver(QSqlQuery &query);
     // The id of a new section row in *id (0 when the row was refused);
     // false when the refusal cost the transaction.

@@ -31,14 +31,10 @@ bool RecordWriter::writeSection(Section *section)
     }
     query.bindValue(QStringLiteral(":name"), section->name());
     query.bindValue(QStringLiteral(":deleted"), section->isDeleted() ? 1 : 0);
-    if (!m_statements->execute(query))
+    int rowId = 0;
+    if (!run(query, section->id(), &rowId))
         return false;
-    if (section->id() != 0)
-        return true;
-    int newId = 0;
-    if (!takeInsertedId(&newId))
-        return false;
-    section->setId(newId);
+    section->setId(rowId);
     return true;
 }
 
@@ -95,21 +91,22 @@ bool RecordWriter::writeItem(Item *item)
     query.bindValue(QStringLiteral(":itemvalue"), item->itemValue());
     query.bindValue(QStringLiteral(":imagelocation"), item->imageLocation());
     query.bindValue(QStringLiteral(":deleted"), item->isDeleted() ? 1 : 0);
-    if (!m_statements->execute(query))
+    int rowId = 0;
+    if (!run(query, item->id(), &rowId))
         return false;
-    if (item->id() != 0)
-        return true;
-    int newId = 0;
-    if (!takeInsertedId(&newId))
-        return false;
-    item->setId(newId);
+    item->setId(rowId);
     return true;
 }
 
-bool RecordWriter::takeInsertedId(int *id)
+bool RecordWriter::run(QSqlQuery &query, int id, int *rowId)
 {
+    if (!m_statements->execute(query))
+        return false;
+    *rowId = id;
+    if (id != 0)
+        return true;
     // Read right after a successful insert: the last insert id belongs to
     // the connection, so a failed insert must never get here.
-    *id = StatementRunner::lastInsertId();
-    return *id > 0;
+    *rowId = StatementRunner::lastInsertId();
+    return *rowId > 0;
 }

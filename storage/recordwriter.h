@@ -1,6 +1,7 @@
 #pragma once
 
 class Item;
+class QSqlQuery;
 class Section;
 class StatementRunner;
 
@@ -15,7 +16,9 @@ public:
     bool writeItem(Item *item);
 
 private:
-    bool takeInsertedId(int *id);
+    // Runs the prepared update of row id, or the insert when id is 0; the
+    // row's id goes to rowId.
+    bool run(QSqlQuery &query, int id, int *rowId);
 
     StatementRunner *m_statements;
 };

@@ -5,6 +5,8 @@
 #include "reports/reportdialog.h"
 #include "storage/systemdatabase.h"
 #include "testfiles.h"
+#include "treerows.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -20,6 +22,9 @@
 
 #include <memory>
 
+using TreeRows::clickRow;
+using TreeRows::findRow;
+
 namespace {
 
 const QString fixtureSql = QStringLiteral(
@@ -27,19 +32,6 @@ const QString fixtureSql = QStringLiteral(
     "INSERT INTO location VALUES (1, 'Kitchen', 0);\n"
     "INSERT INTO item VALUES (1, 'Television', 'Acme', 'T1', 1, 1, 'SN1', '2006-03-07', 1, 100, "
     "'', 0);\n");
-
-QTreeWidgetItem *findRow(QTreeWidget *tree, const QString &text)
-{
-    const QList<QTreeWidgetItem *> rows =
-        tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
-    return rows.isEmpty() ? nullptr : rows.first();
-}
-
-void clickRow(QTreeWidget *tree, QTreeWidgetItem *row)
-{
-    tree->scrollToItem(row);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
-}
 
 // A context menu is a popup, not a modal widget: a timer started before the
 // right click finds it, hands it to onMenu and closes it unless onMenu
@@ -79,7 +71,7 @@ QStringList contextMenuEntries(QTreeWidget *tree, QPoint pos, bool *shown,
 
 } // namespace
 
-class WindowExtrasTest : public QObject
+class WindowExtrasTest : public WindowFixture
 {
     Q_OBJECT
 
@@ -101,14 +93,10 @@ private slots:
 
 private:
     void startWindow(bool withFile);
-    QTreeWidget *sections() const;
-    QTreeWidget *items() const;
-    QAction *action(const QString &name) const;
 
     QByteArray originalPath;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<ModalAnswerer> answerer;
-    std::unique_ptr<Vantoro> window;
 };
 
 void WindowExtrasTest::initTestCase()
@@ -149,21 +137,6 @@ void WindowExtrasTest::startWindow(bool withFile)
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the main window was not exposed");
-}
-
-QTreeWidget *WindowExtrasTest::sections() const
-{
-    return window->findChild<QTreeWidget *>(QStringLiteral("sectionsTreeWidget"));
-}
-
-QTreeWidget *WindowExtrasTest::items() const
-{
-    return window->findChild<QTreeWidget *>(QStringLiteral("itemsTreeWidget"));
-}
-
-QAction *WindowExtrasTest::action(const QString &name) const
-{
-    return window->findChild<QAction *>(name);
 }
 
 void WindowExtrasTest::sectionsMenuFollowsChosenSection_data()
