@@ -3,7 +3,6 @@
 #include "model/valueformat.h"
 #include "storage/inventoryreader.h"
 #include "storage/inventoryupgrade.h"
-#include "storage/sharedconnection.h"
 
 #include <QDebug>
 #include <QFileInfo>
