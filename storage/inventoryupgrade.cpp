@@ -161,6 +161,9 @@ bool InventoryUpgrade::convertFrom12()
                     return false;
                 locationId = unknownLocation;
             }
+            // Integer division truncates toward zero: -1 second is still 1970-01-01.
+            const QDate acquired = epoch.addDays(rows.value(dateColumn).toLongLong() / 86400);
+            qDebug().noquote() << acquired.toString(Qt::TextDate);
             // An item is never written with a link to nothing.
             if (categoryId == 0 || locationId == 0)
                 continue;
@@ -168,9 +171,6 @@ bool InventoryUpgrade::convertFrom12()
                 insert.bindValue(placeholder, textOf(rows.value(column)));
             insert.bindValue(QStringLiteral(":categoryid"), categoryId);
             insert.bindValue(QStringLiteral(":locationid"), locationId);
-            // Integer division truncates toward zero: -1 second is still 1970-01-01.
-            const QDate acquired = epoch.addDays(rows.value(dateColumn).toLongLong() / 86400);
-            qDebug().noquote() << acquired.toString(Qt::TextDate);
             insert.bindValue(QStringLiteral(":dateacquired"), acquired);
             insert.bindValue(QStringLiteral(":quantity"), rows.value(quantityColumn).toInt());
             insert.bindValue(QStringLiteral(":itemvalue"), rows.value(valueColumn).toDouble());
