@@ -7,6 +7,7 @@
 #include "storage/inventorystore.h"
 #include "storage/systemdatabase.h"
 #include "tests/modalanswerer.h"
+#include "tests/treerows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -104,12 +105,6 @@ std::unique_ptr<Vantoro> openWindow(const QString &path)
     auto window = std::make_unique<Vantoro>();
     QApplication::processEvents();
     return window;
-}
-
-void clickRow(QTreeWidget *tree, QTreeWidgetItem *row)
-{
-    tree->scrollToItem(row);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
 }
 
 QTreeWidgetItem *sectionRow(QTreeWidget *sections, const QString &root, int id)
@@ -263,7 +258,7 @@ int main(int argc, char *argv[])
         auto *items = window->findChild<QTreeWidget *>(QStringLiteral("itemsTreeWidget"));
         ModalAnswerer answerer;
         const double edit = medianMs(
-            7, [&] { clickRow(items, items->topLevelItem(0)); },
+            7, [&] { TreeRows::clickRow(items, items->topLevelItem(0)); },
             [&] {
                 answerer.expect([](QWidget *dialog) {
                     ModalAnswerer::clickLater(
@@ -285,7 +280,7 @@ int main(int argc, char *argv[])
                 window = openWindow(work);
                 auto *sections =
                     window->findChild<QTreeWidget *>(QStringLiteral("sectionsTreeWidget"));
-                clickRow(sections, sectionRow(sections, QStringLiteral("Categories"), 1));
+                TreeRows::clickRow(sections, sectionRow(sections, QStringLiteral("Categories"), 1));
                 answerer.pressButtonText(QStringLiteral("Delete Items"));
             },
             [&] { trigger(window.get(), "actionDeleteCategory"); });
@@ -300,7 +295,7 @@ int main(int argc, char *argv[])
                 window = openWindow(work);
                 auto *sections =
                     window->findChild<QTreeWidget *>(QStringLiteral("sectionsTreeWidget"));
-                clickRow(sections, sectionRow(sections, QStringLiteral("Categories"), 1));
+                TreeRows::clickRow(sections, sectionRow(sections, QStringLiteral("Categories"), 1));
                 answerer.pressButtonText(QStringLiteral("Move Items"));
                 answerer.expect([](QWidget *dialog) {
                     auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("movetoComboBox"));

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/sectiondialog.h"
 
 #include <memory>
 
 class Category;
-class InventoryStore;
 
 namespace Ui {
 class CategoryDialogClass;
 }
 
 // Names a new category or renames an existing one; Save writes it at once.
-class CategoryDialog : public QDialog
+class CategoryDialog : public SectionDialog
 {
     Q_OBJECT
 
@@ -27,9 +26,9 @@ private slots:
     void on_saveButton_clicked();
 
 private:
+    void adoptBlank() override;
+
     std::unique_ptr<Ui::CategoryDialogClass> ui;
-    InventoryStore *store;
     // The new record until a save hands it to the store.
     std::unique_ptr<Category> blankCategory;
-    Category *category;
 };

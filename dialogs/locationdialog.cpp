@@ -1,36 +1,30 @@
 #include "dialogs/locationdialog.h"
 
-#include "dialogs/writeerror.h"
 #include "model/location.h"
 #include "storage/inventorystore.h"
 #include "ui_locationdialog.h"
 
 LocationDialog::LocationDialog(QWidget *parent, Qt::WindowFlags flags, InventoryStore *store)
-    : QDialog(parent, flags), ui(std::make_unique<Ui::LocationDialogClass>()), store(store),
-      blankLocation(std::make_unique<Location>()), location(blankLocation.get())
+    : SectionDialog(parent, flags, store, QStringLiteral("Location")),
+      ui(std::make_unique<Ui::LocationDialogClass>()), blankLocation(std::make_unique<Location>())
 {
     ui->setupUi(this);
+    setUp(ui->locationnameLineEdit, blankLocation.get());
 }
 
 LocationDialog::~LocationDialog() = default;
 
-void LocationDialog::setLocation(Location *record)
+void LocationDialog::setLocation(Location *location)
 {
-    location = record;
-    ui->locationnameLineEdit->setText(location->name());
+    setSection(location);
 }
 
 void LocationDialog::on_saveButton_clicked()
 {
-    const QString name = ui->locationnameLineEdit->text();
-    if (name.isEmpty())
-        return;
-    location->setName(name);
-    if (!store->saveLocation(location)) {
-        WriteError::show(this, QStringLiteral("Location"), store->lastErrorText());
-        return;
-    }
-    if (location == blankLocation.get())
-        store->adopt(blankLocation.release());
-    accept();
+    save();
+}
+
+void LocationDialog::adoptBlank()
+{
+    store->adopt(blankLocation.release());
 }

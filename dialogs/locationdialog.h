@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/sectiondialog.h"
 
 #include <memory>
 
 class Location;
-class InventoryStore;
 
 namespace Ui {
 class LocationDialogClass;
 }
 
 // Names a new location or renames an existing one; Save writes it at once.
-class LocationDialog : public QDialog
+class LocationDialog : public SectionDialog
 {
     Q_OBJECT
 
@@ -27,9 +26,9 @@ private slots:
     void on_saveButton_clicked();
 
 private:
+    void adoptBlank() override;
+
     std::unique_ptr<Ui::LocationDialogClass> ui;
-    InventoryStore *store;
     // The new record until a save hands it to the store.
     std::unique_ptr<Location> blankLocation;
-    Location *location;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/aboutdialog.h"
 
+#include "mainwindow/version.h"
 #include "ui_aboutdialog.h"
 
 #include <QDate>
@@ -10,7 +11,8 @@ AboutDialog::AboutDialog(QWidget *parent, Qt::WindowFlags flags)
 {
     ui->setupUi(this);
 
-    QString html = QStringLiteral("<html><body><center><h2>Vantoro 2.2</h2>");
+    QString html = QStringLiteral("<html><body><center><h2>Vantoro ") +
+                   QLatin1String(VantoroVersion::aboutBox) + QStringLiteral("</h2>");
     html +=
         QStringLiteral("QT Version: ") + QString::fromLatin1(qVersion()) + QStringLiteral("<br>");
     html += QStringLiteral("For support please use:<br>");

@@ -9,6 +9,7 @@
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/assistantclient.h"
 #include "mainwindow/itemdetailhtml.h"
+#include "mainwindow/version.h"
 #include "model/missingpicture.h"
 #include "model/valueformat.h"
 #include "reports/reportdialog.h"
@@ -70,7 +71,7 @@ Vantoro::Vantoro(QWidget *parent, Qt::WindowFlags flags) : Vantoro(QString(), pa
 
 Vantoro::Vantoro(const QString &startFile, QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), ui(std::make_unique<Ui::VantoroClass>()),
-      baseTitle(QStringLiteral("Vantoro 2.1"))
+      baseTitle(QStringLiteral("Vantoro ") + QLatin1String(VantoroVersion::program))
 {
     systemDatabase = std::make_unique<SystemDatabase>();
     store = std::make_unique<InventoryStore>(systemDatabase.get());
@@ -240,12 +241,7 @@ void Vantoro::on_actionEditItem_triggered()
 
 void Vantoro::on_actionDeleteLocation_triggered()
 {
-    if (!currentLocation)
-        return;
-    deleteCurrentLocation();
-    sectionKind.clear();
-    currentLocation = nullptr;
-    endSectionCommand();
+    deleteSection(SectionKind::Location);
 }
 
 void Vantoro::on_actionEditLocation_triggered()
@@ -260,12 +256,7 @@ void Vantoro::on_actionEditLocation_triggered()
 
 void Vantoro::on_actionDeleteCategory_triggered()
 {
-    if (!currentCategory)
-        return;
-    deleteCurrentCategory();
-    sectionKind.clear();
-    currentCategory = nullptr;
-    endSectionCommand();
+    deleteSection(SectionKind::Category);
 }
 
 void Vantoro::on_actionEditCategory_triggered()
@@ -527,66 +518,56 @@ void Vantoro::runLocationDialog(Location *location)
     dialog.exec();
 }
 
-// The items and the category go in one transaction: either all of it is
-// written or, when the file refuses a step, none of it.
-void Vantoro::deleteCurrentCategory()
+// The delete command of either kind, on the section chosen last.
+void Vantoro::deleteSection(SectionKind kind)
 {
-    Category *category = currentCategory;
-    const QString title = QStringLiteral("Category Delete");
-    if (!store->categoryHasItems(category)) {
-        written(store->deleteCategory(category), title);
+    const bool isCategory = kind == SectionKind::Category;
+    Section *section = isCategory ? static_cast<Section *>(currentCategory) : currentLocation;
+    if (!section)
         return;
-    }
-    const QMessageBox::StandardButton answer = askMoveOrDelete(
-        title,
-        QStringLiteral("You are attempting to delete a category with items.\nPlease select an "
-                       "option:"),
-        categoryIconPath);
-    if (answer == QMessageBox::Yes) {
-        const int targetId = chooseMoveTarget(QStringLiteral("category"), categoryIconPath);
-        if (targetId == 0)
-            return;
-        if (targetId == category->id()) {
-            QMessageBox::critical(
-                this, QStringLiteral("Category Delete Error"),
-                QStringLiteral("You cannot move items to the \ncategory you are deleting."),
-                QMessageBox::Ok);
-            return;
-        }
-        written(store->deleteCategoryWithItems(category, store->categories.value(targetId)), title);
-    } else if (answer == QMessageBox::No) {
-        written(store->deleteCategoryWithItems(category, nullptr), title);
-    }
+    removeSection(section);
+    sectionKind.clear();
+    if (isCategory)
+        currentCategory = nullptr;
+    else
+        currentLocation = nullptr;
+    endSectionCommand();
 }
 
-// The twin of deleteCurrentCategory.
-void Vantoro::deleteCurrentLocation()
+// The items and the section go in one transaction: either all of it is
+// written or, when the file refuses a step, none of it.
+void Vantoro::removeSection(Section *section)
 {
-    Location *location = currentLocation;
-    const QString title = QStringLiteral("Location Delete");
-    if (!store->locationHasItems(location)) {
-        written(store->deleteLocation(location), title);
+    const bool isCategory = section->kind() == SectionKind::Category;
+    const QString kindName = isCategory ? QStringLiteral("Category") : QStringLiteral("Location");
+    const QString kindWord = kindName.toLower();
+    const QString icon = isCategory ? categoryIconPath : locationIconPath;
+    const QString title = kindName + QStringLiteral(" Delete");
+    if (!store->sectionHasItems(section)) {
+        written(store->deleteSection(section), title);
         return;
     }
     const QMessageBox::StandardButton answer = askMoveOrDelete(
         title,
-        QStringLiteral("You are attempting to delete a location with items.\nPlease select an "
-                       "option:"),
-        locationIconPath);
+        QStringLiteral("You are attempting to delete a %1 with items.\nPlease select an option:")
+            .arg(kindWord),
+        icon);
     if (answer == QMessageBox::Yes) {
-        const int targetId = chooseMoveTarget(QStringLiteral("location"), locationIconPath);
+        const int targetId = chooseMoveTarget(kindWord, icon);
         if (targetId == 0)
             return;
-        if (targetId == location->id()) {
+        if (targetId == section->id()) {
             QMessageBox::critical(
-                this, QStringLiteral("Location Delete Error"),
-                QStringLiteral("You cannot move items to the \nlocation you are deleting."),
+                this, title + QStringLiteral(" Error"),
+                QStringLiteral("You cannot move items to the \n%1 you are deleting.").arg(kindWord),
                 QMessageBox::Ok);
             return;
         }
-        written(store->deleteLocationWithItems(location, store->locations.value(targetId)), title);
+        Section *target = isCategory ? static_cast<Section *>(store->categories.value(targetId))
+                                     : store->locations.value(targetId);
+        written(store->deleteSectionWithItems(section, target), title);
     } else if (answer == QMessageBox::No) {
-        written(store->deleteLocationWithItems(location, nullptr), title);
+        written(store->deleteSectionWithItems(section, nullptr), title);
     }
 }
 

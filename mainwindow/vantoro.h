@@ -12,7 +12,9 @@ class InventoryStore;
 class Item;
 class Location;
 class QTreeWidgetItem;
+class Section;
 class SystemDatabase;
+enum class SectionKind;
 
 namespace Ui {
 class VantoroClass;
@@ -75,8 +77,8 @@ private:
     void runItemDialog(Item *item);
     void runCategoryDialog(Category *category);
     void runLocationDialog(Location *location);
-    void deleteCurrentCategory();
-    void deleteCurrentLocation();
+    void deleteSection(SectionKind kind);
+    void removeSection(Section *section);
     int chooseMoveTarget(const QString &kind, const QString &icon);
     bool written(bool ok, const QString &title);
     void endItemCommand();

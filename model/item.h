@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/section.h"
+
 #include <QDate>
 #include <QString>
 
@@ -23,6 +25,8 @@ public:
     double itemValue() const { return m_itemValue; }
     QString imageLocation() const { return m_imageLocation; }
     bool isDeleted() const { return m_deleted; }
+    // The category or the location, as the kind says.
+    Section *section(SectionKind kind) const;
 
     void setId(int id) { m_id = id; }
     void setName(const QString &name) { m_name = name; }
@@ -36,6 +40,8 @@ public:
     void setItemValue(double value) { m_itemValue = value; }
     void setImageLocation(const QString &path) { m_imageLocation = path; }
     void setDeleted(bool deleted) { m_deleted = deleted; }
+    // Sets the category or the location, as the section's own kind says.
+    void setSection(Section *section);
 
 private:
     int m_id = 0;

@@ -3,19 +3,18 @@
 #include "model/category.h"
 #include "model/item.h"
 #include "model/location.h"
+#include "storage/inventoryfile.h"
+#include "storage/recordkeeper.h"
+#include "storage/recordwriter.h"
+#include "storage/statementrunner.h"
 
 #include <QList>
 #include <QMap>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 #include <functional>
-#include <memory>
-#include <vector>
 
-class QSqlQuery;
 class SystemDatabase;
-class UpgradeProgress;
 
 // The open inventory file and its records. The maps mirror the file's live
 // rows after every public operation; records dropped from the maps stay valid
@@ -49,6 +48,8 @@ public:
     bool saveCategory(Category *category);
     bool saveLocation(Location *location);
     bool saveItem(Item *item);
+    // A category or a location, as its kind says.
+    bool saveSection(Section *section);
     int lastInsertId();
     bool deleteCategory(Category *category);
     bool deleteLocation(Location *location);
@@ -64,7 +65,11 @@ public:
     // the category is deleted. When one row fails, no row changes.
     bool deleteCategoryWithItems(Category *category, Category *moveTo);
     bool deleteLocationWithItems(Location *location, Location *moveTo);
-    QString lastErrorText() const { return m_lastErrorText; }
+    // The same for a category or a location, as its kind says.
+    bool deleteSection(Section *section);
+    bool sectionHasItems(const Section *section) const;
+    bool deleteSectionWithItems(Section *section, Section *moveTo);
+    QString lastErrorText() const { return m_statements.errorText(); }
 
     // Takes over a record made elsewhere (for example by a dialog), so that it
     // lives as long as the store does.
@@ -83,43 +88,24 @@ public:
     QSize fitImageSize(int width, int height, int boxWidth, int boxHeight) const;
 
 private:
-    static QStringList tableStatements();
+    using ItemChange = std::function<void(Item *)>;
+    using RecordUndo = QList<std::function<void()>>;
+
     bool isConnected() const;
     bool ensureOpen();
     bool fallBack(const QString &rejectedPath);
     void clearMaps();
-    bool execute(QSqlQuery &query);
-    bool keepMapsAfterFailedRead(const QSqlQuery &query);
-    // Write one row without reloading; a new record gets its row id.
-    bool writeCategory(Category *category);
-    bool writeLocation(Location *location);
-    bool writeNamedRow(const QString &updateSql, const QString &insertSql, int id,
-                       const QString &name, bool deleted,
-                       const std::function<void(int)> &setInsertedId);
-    bool writeItem(Item *item);
-    bool insertedId(int *id);
-    bool runInTransaction(const std::function<bool()> &work);
-    using ItemChange = std::function<void(Item *)>;
-    using RecordUndo = QList<std::function<void()>>;
-    QList<Item *> itemsOfCategory(int categoryId) const;
-    QList<Item *> itemsAtLocation(int locationId) const;
+    void showFileError() const;
+    bool askUpgrade(const QString &version) const;
+    QList<Item *> itemsIn(const Section *section) const;
+    bool rewriteSectionItems(const Section *section, const ItemChange &change);
     static void markDeleted(Item *item);
     bool rewriteItems(const QList<Item *> &selected, const ItemChange &change, RecordUndo &undo);
     bool finishBatch(bool ok, const RecordUndo &undo);
-    void showFileError() const;
-    bool askUpgrade(const QString &version) const;
-    bool upgradeFrom12();
-    bool convertFrom12(UpgradeProgress &progress);
-    bool passOver(QSqlQuery &query);
-    bool transactionLost() const;
-    Category *insertCategory(const QString &name);
-    Location *insertLocation(const QString &name);
 
-    QString m_connectedPath;
-    QString m_lastErrorText;
-    QString m_lastErrorCode;
-    std::vector<std::unique_ptr<Category>> m_ownedCategories;
-    std::vector<std::unique_ptr<Location>> m_ownedLocations;
-    std::vector<std::unique_ptr<Item>> m_ownedItems;
+    InventoryFile m_file;
+    StatementRunner m_statements;
+    RecordWriter m_writer{&m_statements};
+    RecordKeeper m_records;
     SystemDatabase *m_systemDatabase;
 };

@@ -1,10 +1,11 @@
-#include "storage/inventorystore.h"
+#include "storage/inventoryupgrade.h"
 
+#include "storage/inventoryfile.h"
 #include "storage/sharedconnection.h"
-#include "storage/upgradeprogress.h"
 
+#include <QDate>
 #include <QDebug>
-#include <QSqlError>
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -18,20 +19,31 @@ QString textOf(const QVariant &value)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-int countRows(const QSqlDatabase &db, const QString &sql)
+int countRows(const QString &sql)
 {
-    QSqlQuery query(db);
+    QSqlQuery query(SharedConnection::database());
     return query.exec(sql) && query.next() ? query.value(0).toInt() : 0;
 }
 
 } // namespace
 
-bool InventoryStore::upgradeFile(const QString &version)
+int InventoryUpgrade::stepCount(const QString &version) const
 {
-    if (!isConnected())
-        return false;
+    // One step per old category and two per old item (locations, then items).
     if (version == QLatin1String("1.2"))
-        return upgradeFrom12();
+        return countRows(QStringLiteral("SELECT count(*) FROM categories")) +
+               2 * countRows(QStringLiteral("SELECT count(*) FROM items"));
+    return 1;
+}
+
+bool InventoryUpgrade::run(const QString &version, const std::function<void()> &step)
+{
+    m_step = step;
+    if (version == QLatin1String("1.2")) {
+        // All or nothing: a conversion broken off half-way must leave the 1.2
+        // file as it was, never half converted.
+        return m_statements.runInTransaction([this]() { return convertFrom12(); });
+    }
     if (version == QLatin1String("2.0")) {
         QSqlQuery query(SharedConnection::database());
         query.exec(QStringLiteral("UPDATE filedata set version = '2.1';"));
@@ -40,29 +52,13 @@ bool InventoryStore::upgradeFile(const QString &version)
     return false;
 }
 
-bool InventoryStore::upgradeFrom12()
-{
-    if (!validateSchema(QStringLiteral("1.2")))
-        return false;
-    // One step per old category and two per old item (locations, then items).
-    const QSqlDatabase db = SharedConnection::database();
-    UpgradeProgress progress(countRows(db, QStringLiteral("SELECT count(*) FROM categories")) +
-                             2 * countRows(db, QStringLiteral("SELECT count(*) FROM items")));
-    // All or nothing: a conversion broken off half-way must leave the 1.2
-    // file as it was, never half converted.
-    if (!runInTransaction([this, &progress]() { return convertFrom12(progress); }))
-        return false;
-    loadInventory();
-    return true;
-}
-
-bool InventoryStore::convertFrom12(UpgradeProgress &progress)
+bool InventoryUpgrade::convertFrom12()
 {
     const QSqlDatabase db = SharedConnection::database();
     QStringList statements = {
         QStringLiteral("CREATE TABLE categorylinks (categoriesid INTEGER, categoryid INTEGER);"),
         QStringLiteral("CREATE TABLE locationlinks (itemsid INTEGER, locationid INTEGER);")};
-    statements << tableStatements();
+    statements << InventoryFile::tableStatements();
     statements << QStringLiteral("INSERT INTO filedata( firstname, lastname, address, version ) "
                                  "VALUES ( '', '', '', '2.0' );");
     for (const QString &statement : std::as_const(statements)) {
@@ -72,15 +68,20 @@ bool InventoryStore::convertFrom12(UpgradeProgress &progress)
             return false;
     }
 
+    QSqlQuery insertCategory(db);
+    insertCategory.prepare(
+        QStringLiteral("INSERT INTO category(id, name, deleted) VALUES (NULL, :name, 0);"));
+    QSqlQuery insertLocation(db);
+    insertLocation.prepare(
+        QStringLiteral("INSERT INTO location(id, name, deleted) VALUES (NULL, :name, 0);"));
+
     // The work tables are written as ever; the lookups use the same links
-    // kept in memory (the last link of an old id wins, as in the tables), so
-    // that the store is reloaded once at the end instead of after each row.
-    QHash<int, Category *> categoryByOldId;
+    // kept in memory (the last link of an old id wins, as in the tables).
+    // An id of 0 stands for a row the file refused.
+    QHash<int, int> categoryByOldId;
     {
         QSqlQuery rows(db);
-        rows.setForwardOnly(true);
-        rows.prepare(QStringLiteral("SELECT * FROM categories"));
-        if (!passOver(rows))
+        if (!readRows(rows, QStringLiteral("SELECT * FROM categories")))
             return false;
         const QSqlRecord record = rows.record();
         const int oldIdColumn = record.indexOf(QStringLiteral("categoryid"));
@@ -89,26 +90,25 @@ bool InventoryStore::convertFrom12(UpgradeProgress &progress)
         link.prepare(QStringLiteral("INSERT INTO categorylinks (categoriesid, categoryid) VALUES "
                                     "(:categoriesid, :categoryid);"));
         while (rows.isActive() && rows.next()) {
-            progress.step();
-            Category *category = insertCategory(textOf(rows.value(nameColumn)));
-            if (!category)
+            m_step();
+            int categoryId = 0;
+            if (!insertSection(insertCategory, textOf(rows.value(nameColumn)), &categoryId))
                 return false;
             const int oldId = rows.value(oldIdColumn).toInt();
             link.bindValue(QStringLiteral(":categoriesid"), oldId);
-            link.bindValue(QStringLiteral(":categoryid"), category->id());
+            link.bindValue(QStringLiteral(":categoryid"), categoryId);
             if (!passOver(link))
                 return false;
-            categoryByOldId.insert(oldId, category->id() > 0 ? category : nullptr);
+            categoryByOldId.insert(oldId, categoryId);
         }
     }
 
-    QHash<int, Location *> locationByItemId;
+    // Each distinct location text of the old items becomes one location.
+    QHash<int, int> locationByItemId;
     {
-        QHash<QString, Location *> locationByName;
+        QHash<QString, int> locationByName;
         QSqlQuery rows(db);
-        rows.setForwardOnly(true);
-        rows.prepare(QStringLiteral("SELECT * FROM items;"));
-        if (!passOver(rows))
+        if (!readRows(rows, QStringLiteral("SELECT * FROM items;")))
             return false;
         const QSqlRecord record = rows.record();
         const int itemIdColumn = record.indexOf(QStringLiteral("itemid"));
@@ -117,78 +117,83 @@ bool InventoryStore::convertFrom12(UpgradeProgress &progress)
         link.prepare(QStringLiteral("INSERT INTO locationlinks (itemsid, locationid) VALUES "
                                     "(:itemsid, :locationid);"));
         while (rows.isActive() && rows.next()) {
-            progress.step();
+            m_step();
             const QString name = rows.value(locationColumn).toString();
             if (name.isEmpty())
                 continue;
-            Location *location = locationByName.value(name);
-            if (!location) {
-                location = insertLocation(name);
-                if (!location)
+            auto known = locationByName.constFind(name);
+            if (known == locationByName.cend()) {
+                int locationId = 0;
+                if (!insertSection(insertLocation, name, &locationId))
                     return false;
-                locationByName.insert(name, location);
+                known = locationByName.insert(name, locationId);
             }
             const int itemId = rows.value(itemIdColumn).toInt();
             link.bindValue(QStringLiteral(":itemsid"), itemId);
-            link.bindValue(QStringLiteral(":locationid"), location->id());
+            link.bindValue(QStringLiteral(":locationid"), known.value());
             if (!passOver(link))
                 return false;
-            locationByItemId.insert(itemId, location->id() > 0 ? location : nullptr);
+            locationByItemId.insert(itemId, known.value());
         }
     }
 
     {
-        Category *unknownCategory = nullptr;
-        Location *unknownLocation = nullptr;
+        // Items without a link are kept under "Unknown", made only when
+        // needed; -1 until then.
+        int unknownCategory = -1;
+        int unknownLocation = -1;
         QSqlQuery rows(db);
-        rows.setForwardOnly(true);
-        rows.prepare(QStringLiteral("SELECT * FROM items;"));
-        if (!passOver(rows))
+        if (!readRows(rows, QStringLiteral("SELECT * FROM items;")))
             return false;
         const QSqlRecord record = rows.record();
         const int itemIdColumn = record.indexOf(QStringLiteral("itemid"));
         const int categoryIdColumn = record.indexOf(QStringLiteral("categoryid"));
-        const int nameColumn = record.indexOf(QStringLiteral("itemname"));
-        const int manufacturerColumn = record.indexOf(QStringLiteral("manufacturer"));
-        const int modelColumn = record.indexOf(QStringLiteral("model"));
-        const int serialColumn = record.indexOf(QStringLiteral("isbn"));
-        const int dateColumn = record.indexOf(QStringLiteral("dateacquired"));
-        const int quantityColumn = record.indexOf(QStringLiteral("quantity"));
         const int valueColumn = record.indexOf(QStringLiteral("value"));
+        const int quantityColumn = record.indexOf(QStringLiteral("quantity"));
+        const int dateColumn = record.indexOf(QStringLiteral("dateacquired"));
+        // The text cells, by their old column, under their new name.
+        const QList<QPair<QString, int>> texts = {
+            {QStringLiteral(":name"), record.indexOf(QStringLiteral("itemname"))},
+            {QStringLiteral(":manufacturer"), record.indexOf(QStringLiteral("manufacturer"))},
+            {QStringLiteral(":model"), record.indexOf(QStringLiteral("model"))},
+            {QStringLiteral(":serialnumber"), record.indexOf(QStringLiteral("isbn"))}};
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral(
+            "INSERT INTO item(id, name, manufacturer, model, categoryid, locationid, serialnumber, "
+            "dateacquired, quantity, itemvalue, imagelocation, deleted) VALUES (NULL, :name, "
+            ":manufacturer, :model, :categoryid, :locationid, :serialnumber, :dateacquired, "
+            ":quantity, :itemvalue, '', 0);"));
         const QDate epoch(1970, 1, 1);
         while (rows.isActive() && rows.next()) {
-            progress.step();
-            m_ownedItems.push_back(std::make_unique<Item>());
-            Item *item = m_ownedItems.back().get();
-            item->setCategory(categoryByOldId.value(rows.value(categoryIdColumn).toInt()));
-            item->setLocation(locationByItemId.value(rows.value(itemIdColumn).toInt()));
-            // Items without a link are kept under "Unknown", made only when needed.
-            if (!item->category()) {
-                if (!unknownCategory)
-                    unknownCategory = insertCategory(QStringLiteral("Unknown"));
-                if (!unknownCategory)
+            m_step();
+            int categoryId = categoryByOldId.value(rows.value(categoryIdColumn).toInt());
+            int locationId = locationByItemId.value(rows.value(itemIdColumn).toInt());
+            if (categoryId == 0) {
+                if (unknownCategory < 0 &&
+                    !insertSection(insertCategory, QStringLiteral("Unknown"), &unknownCategory))
                     return false;
-                item->setCategory(unknownCategory);
+                categoryId = unknownCategory;
             }
-            if (!item->location()) {
-                if (!unknownLocation)
-                    unknownLocation = insertLocation(QStringLiteral("Unknown"));
-                if (!unknownLocation)
+            if (locationId == 0) {
+                if (unknownLocation < 0 &&
+                    !insertSection(insertLocation, QStringLiteral("Unknown"), &unknownLocation))
                     return false;
-                item->setLocation(unknownLocation);
+                locationId = unknownLocation;
             }
-            item->setName(textOf(rows.value(nameColumn)));
-            item->setManufacturer(textOf(rows.value(manufacturerColumn)));
-            item->setModel(textOf(rows.value(modelColumn)));
-            item->setSerialNumber(textOf(rows.value(serialColumn)));
             // Integer division truncates toward zero: -1 second is still 1970-01-01.
             const QDate acquired = epoch.addDays(rows.value(dateColumn).toLongLong() / 86400);
             qDebug().noquote() << acquired.toString(Qt::TextDate);
-            item->setDateAcquired(acquired);
-            item->setQuantity(rows.value(quantityColumn).toInt());
-            item->setItemValue(rows.value(valueColumn).toDouble());
-            item->setImageLocation(QStringLiteral(""));
-            if (!writeItem(item) && transactionLost())
+            // An item is never written with a link to nothing.
+            if (categoryId == 0 || locationId == 0)
+                continue;
+            for (const auto &[placeholder, column] : texts)
+                insert.bindValue(placeholder, textOf(rows.value(column)));
+            insert.bindValue(QStringLiteral(":categoryid"), categoryId);
+            insert.bindValue(QStringLiteral(":locationid"), locationId);
+            insert.bindValue(QStringLiteral(":dateacquired"), acquired);
+            insert.bindValue(QStringLiteral(":quantity"), rows.value(quantityColumn).toInt());
+            insert.bindValue(QStringLiteral(":itemvalue"), rows.value(valueColumn).toDouble());
+            if (!passOver(insert))
                 return false;
         }
     }
@@ -206,36 +211,23 @@ bool InventoryStore::convertFrom12(UpgradeProgress &progress)
     return true;
 }
 
-Category *InventoryStore::insertCategory(const QString &name)
+bool InventoryUpgrade::insertSection(QSqlQuery &insert, const QString &name, int *id)
 {
-    m_ownedCategories.push_back(std::make_unique<Category>());
-    Category *category = m_ownedCategories.back().get();
-    category->setName(name);
-    if (!writeCategory(category) && transactionLost())
-        return nullptr;
-    return category;
+    insert.bindValue(QStringLiteral(":name"), name);
+    *id = 0;
+    if (m_statements.execute(insert))
+        *id = StatementRunner::lastInsertId();
+    return *id > 0 || !m_statements.transactionLost();
 }
 
-Location *InventoryStore::insertLocation(const QString &name)
+bool InventoryUpgrade::readRows(QSqlQuery &rows, const QString &sql)
 {
-    m_ownedLocations.push_back(std::make_unique<Location>());
-    Location *location = m_ownedLocations.back().get();
-    location->setName(name);
-    if (!writeLocation(location) && transactionLost())
-        return nullptr;
-    return location;
+    rows.setForwardOnly(true);
+    rows.prepare(sql);
+    return passOver(rows);
 }
 
-bool InventoryStore::passOver(QSqlQuery &query)
+bool InventoryUpgrade::passOver(QSqlQuery &query)
 {
-    return execute(query) || !transactionLost();
-}
-
-bool InventoryStore::transactionLost() const
-{
-    // SQLite rolls the whole transaction back by itself on these (busy,
-    // out of memory, interrupted, I/O error, corrupt, disk full); going on
-    // would write the rest of the conversion outside of any transaction.
-    static const QList<int> fatal = {5, 7, 9, 10, 11, 13};
-    return fatal.contains(m_lastErrorCode.toInt() & 0xff);
+    return m_statements.execute(query) || !m_statements.transactionLost();
 }

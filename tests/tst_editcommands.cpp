@@ -3,6 +3,8 @@
 #include "modalanswerer.h"
 #include "storage/systemdatabase.h"
 #include "testfiles.h"
+#include "treerows.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,6 +17,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace TreeRows;
 
 namespace {
 
@@ -32,37 +36,6 @@ QString triggerAbortingUpdatesOf(const QString &table)
     return QStringLiteral("CREATE TRIGGER frozen_%1 BEFORE UPDATE ON %1 BEGIN SELECT "
                           "RAISE(ABORT, '%1 is frozen'); END;\n")
         .arg(table);
-}
-
-QStringList columnTexts(QTreeWidget *tree, int column)
-{
-    QStringList texts;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        texts << tree->topLevelItem(i)->text(column);
-    texts.sort();
-    return texts;
-}
-
-QStringList childTexts(QTreeWidgetItem *row)
-{
-    QStringList texts;
-    for (int i = 0; i < row->childCount(); ++i)
-        texts << row->child(i)->text(0);
-    texts.sort();
-    return texts;
-}
-
-QTreeWidgetItem *findRow(QTreeWidget *tree, const QString &text)
-{
-    const QList<QTreeWidgetItem *> rows =
-        tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
-    return rows.isEmpty() ? nullptr : rows.first();
-}
-
-void clickRow(QTreeWidget *tree, QTreeWidgetItem *row)
-{
-    tree->scrollToItem(row);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
 }
 
 void doubleClickRow(QTreeWidget *tree, QTreeWidgetItem *row)
@@ -109,7 +82,7 @@ void clickWhenOnTop(QWidget *dialog, QAbstractButton *button, const std::functio
 
 } // namespace
 
-class EditCommandsTest : public QObject
+class EditCommandsTest : public WindowFixture
 {
     Q_OBJECT
 
@@ -148,13 +121,9 @@ private:
     void expectItemDialog(const std::function<void(QWidget *dialog)> &fill);
     void expectNameDialog(const char *lineEdit, const QString &name);
     QString dump() const;
-    QTreeWidget *sections() const;
-    QTreeWidget *items() const;
-    QAction *action(const QString &name) const;
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<ModalAnswerer> answerer;
-    std::unique_ptr<Vantoro> window;
     QString file;
 };
 
@@ -256,21 +225,6 @@ QString EditCommandsTest::dump() const
         QStringLiteral("SELECT * FROM category; SELECT * FROM location; SELECT * FROM item;"));
 }
 
-QTreeWidget *EditCommandsTest::sections() const
-{
-    return window->findChild<QTreeWidget *>(QStringLiteral("sectionsTreeWidget"));
-}
-
-QTreeWidget *EditCommandsTest::items() const
-{
-    return window->findChild<QTreeWidget *>(QStringLiteral("itemsTreeWidget"));
-}
-
-QAction *EditCommandsTest::action(const QString &name) const
-{
-    return window->findChild<QAction *>(name);
-}
-
 void EditCommandsTest::addItemPresetsChosenSection_data()
 {
     QTest::addColumn<QString>("clicked");
@@ -324,7 +278,8 @@ void EditCommandsTest::addItemPresetsChosenSection()
                                                     "WHERE name = 'Kettle' AND deleted = 0;")),
              QStringLiteral("%1|%2").arg(categoryId).arg(locationId));
     // The items tree shows every item again, the new one included.
-    QCOMPARE(columnTexts(items(), 0), QStringList({"Chair", "Kettle", "Radio", "Television"}));
+    QCOMPARE(sorted(columnTexts(items(), 0)),
+             QStringList({"Chair", "Kettle", "Radio", "Television"}));
     QVERIFY(child<QTextBrowser>(window.get(), "detailTextBrowser")->toPlainText().isEmpty());
 }
 
@@ -343,7 +298,7 @@ void EditCommandsTest::editItem()
     QFETCH(bool, save);
     startWith();
     clickRow(sections(), findRow(sections(), QStringLiteral("Garage")));
-    QCOMPARE(columnTexts(items(), 0), QStringList{QStringLiteral("Radio")});
+    QCOMPARE(sorted(columnTexts(items(), 0)), QStringList{QStringLiteral("Radio")});
 
     QString shownName;
     expectItemDialog([&](QWidget *dialog) {
@@ -370,7 +325,7 @@ void EditCommandsTest::editItem()
              save ? QStringLiteral("25.5") : QStringLiteral("20"));
     QCOMPARE(findRow(items(), QStringLiteral("Radio"))->text(4),
              save ? QStringLiteral("$25.50") : QStringLiteral("$20.00"));
-    QCOMPARE(columnTexts(items(), 0), QStringList({"Chair", "Radio", "Television"}));
+    QCOMPARE(sorted(columnTexts(items(), 0)), QStringList({"Chair", "Radio", "Television"}));
     // No row is chosen any more: Edit Item does nothing until the next click.
     action(QStringLiteral("actionEditItem"))->trigger();
 }
@@ -380,7 +335,7 @@ void EditCommandsTest::deleteItemRemovesRowWithoutQuestion()
     startWith();
     clickRow(items(), findRow(items(), QStringLiteral("Radio")));
     action(QStringLiteral("actionDeleteItem"))->trigger();
-    QCOMPARE(columnTexts(items(), 0), QStringList({"Chair", "Television"}));
+    QCOMPARE(sorted(columnTexts(items(), 0)), QStringList({"Chair", "Television"}));
     QCOMPARE(TestFiles::sqlite(file, QStringLiteral("SELECT id FROM item WHERE deleted = 1;")),
              QStringLiteral("2"));
 
@@ -402,7 +357,7 @@ void EditCommandsTest::commandsWithoutChoiceDoNothing()
     }
     QCOMPARE(dump(), before);
     QCOMPARE(items()->topLevelItemCount(), 3);
-    QCOMPARE(childTexts(sections()->topLevelItem(0)),
+    QCOMPARE(sorted(childTexts(sections()->topLevelItem(0))),
              QStringList({"Electronics", "Empty", "Furniture"}));
 }
 
@@ -471,9 +426,9 @@ void EditCommandsTest::addSections()
     action(QStringLiteral("actionAddCategory"))->trigger();
     QVERIFY(answerer->allAnswered());
 
-    QCOMPARE(childTexts(sections()->topLevelItem(0)),
+    QCOMPARE(sorted(childTexts(sections()->topLevelItem(0))),
              QStringList({"Books", "Electronics", "Empty", "Furniture"}));
-    QCOMPARE(childTexts(sections()->topLevelItem(1)),
+    QCOMPARE(sorted(childTexts(sections()->topLevelItem(1))),
              QStringList({"Attic", "Cellar", "Garage", "Kitchen"}));
     QCOMPARE(TestFiles::sqlite(file, QStringLiteral("SELECT count(*) FROM category;")),
              QStringLiteral("4"));
@@ -580,7 +535,7 @@ void EditCommandsTest::deleteSectionWithItsItems()
                  file, QStringLiteral("SELECT id FROM item WHERE deleted = 1 ORDER BY id;")),
              deletedItems);
     QVERIFY(!findRow(sections(), row));
-    QCOMPARE(columnTexts(items(), 0), remaining);
+    QCOMPARE(sorted(columnTexts(items(), 0)), remaining);
     QVERIFY(sections()->selectedItems().isEmpty());
 }
 
@@ -626,7 +581,7 @@ void EditCommandsTest::deleteSectionMovingItems()
     QCOMPARE(TestFiles::sqlite(file, itemsSql), movedItems);
     QCOMPARE(TestFiles::sqlite(file, sectionSql), QStringLiteral("1|1\n2|0\n3|0"));
     QVERIFY(!findRow(sections(), row));
-    QCOMPARE(columnTexts(items(), column), QStringList({target, target, target}));
+    QCOMPARE(sorted(columnTexts(items(), column)), QStringList({target, target, target}));
 }
 
 void EditCommandsTest::refusedDeleteChangesNothing_data()
@@ -759,9 +714,10 @@ void EditCommandsTest::failedWriteShowsErrorAndRefreshes()
     QCOMPARE(dump(), before);
     QVERIFY(findRow(tree, row));
     QCOMPARE(items()->topLevelItemCount(), 3);
-    QCOMPARE(childTexts(sections()->topLevelItem(0)),
+    QCOMPARE(sorted(childTexts(sections()->topLevelItem(0))),
              QStringList({"Electronics", "Empty", "Furniture"}));
-    QCOMPARE(childTexts(sections()->topLevelItem(1)), QStringList({"Attic", "Garage", "Kitchen"}));
+    QCOMPARE(sorted(childTexts(sections()->topLevelItem(1))),
+             QStringList({"Attic", "Garage", "Kitchen"}));
 }
 
 // A first run: a new file, two categories, two locations, three items (one
@@ -830,7 +786,7 @@ void EditCommandsTest::newUserScenario()
         action(QStringLiteral("actionAddItem"))->trigger();
         QVERIFY(answerer->allAnswered());
     }
-    QCOMPARE(columnTexts(items(), 0), QStringList({"Drill", "Guitar", "Saw"}));
+    QCOMPARE(sorted(columnTexts(items(), 0)), QStringList({"Drill", "Guitar", "Saw"}));
 
     // The drill was cheaper than typed.
     QString shownValue;
@@ -865,8 +821,8 @@ void EditCommandsTest::newUserScenario()
                        "Drill|1|2|1|79.5||0|1\n"
                        "Saw|1|2|2|25||0|1")
             .arg(picture));
-    QCOMPARE(childTexts(sections()->topLevelItem(0)), QStringList{QStringLiteral("Music")});
-    QCOMPARE(columnTexts(items(), 2), QStringList({"Music", "Music", "Music"}));
+    QCOMPARE(sorted(childTexts(sections()->topLevelItem(0))), QStringList{QStringLiteral("Music")});
+    QCOMPARE(sorted(columnTexts(items(), 2)), QStringList({"Music", "Music", "Music"}));
 }
 
 QTEST_MAIN(EditCommandsTest)

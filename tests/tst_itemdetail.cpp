@@ -2,11 +2,11 @@
 #include "model/category.h"
 #include "model/item.h"
 #include "model/location.h"
+#include "shownimage.h"
 #include "storage/inventorystore.h"
 #include "testfiles.h"
 
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -146,14 +146,7 @@ void ItemDetailTest::pathWithSpecialCharactersIsEncoded()
     // Qt's rich text resolves the encoded path back to the file.
     QTextDocument document;
     document.setHtml(html);
-    QTextBlock block = document.begin();
-    QString source;
-    for (; block.isValid() && source.isEmpty(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().isImageFormat())
-                source = it.fragment().charFormat().toImageFormat().name();
-        }
-    }
+    const QString source = ShownImage::firstIn(&document).name();
     QVERIFY(!source.isEmpty());
     const QImage loaded =
         document.resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>();

@@ -4,6 +4,7 @@
 #include "storage/inventorystore.h"
 #include "tests/calendarclicks.h"
 #include "tests/modalanswerer.h"
+#include "tests/shownimage.h"
 #include "tests/testfiles.h"
 
 #include <QCalendarWidget>
@@ -18,7 +19,6 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -35,18 +35,6 @@ const QString twoOfEach = QStringLiteral(
 const QString itemColumns = QStringLiteral(
     "SELECT name, manufacturer, model, categoryid, locationid, serialnumber, dateacquired, "
     "quantity, itemvalue, imagelocation, deleted FROM item");
-
-QTextImageFormat shownImage(const QTextBrowser *browser)
-{
-    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isImageFormat())
-                return format.toImageFormat();
-        }
-    }
-    return QTextImageFormat();
-}
 
 } // namespace
 
@@ -661,7 +649,8 @@ void ItemDialogTest::preview()
     QVERIFY(store->loadInventory());
 
     dialog->setItem(store->items.value(1));
-    const QTextImageFormat image = shownImage(child<QTextBrowser>("itemimageTextBrowser"));
+    const QTextImageFormat image =
+        ShownImage::firstIn(child<QTextBrowser>("itemimageTextBrowser")->document());
     QVERIFY(!image.name().isEmpty());
     QCOMPARE(image.name(), path);
     QCOMPARE(QSize(int(image.width()), int(image.height())), shown);
@@ -679,7 +668,7 @@ void ItemDialogTest::previewOfAwkwardPath()
     item->setImageLocation(path);
     dialog->setItem(item);
     auto *browser = child<QTextBrowser>("itemimageTextBrowser");
-    const QTextImageFormat image = shownImage(browser);
+    const QTextImageFormat image = ShownImage::firstIn(browser->document());
     QCOMPARE(image.name(), ValueFormat::imageSource(path));
     QCOMPARE(QSize(int(image.width()), int(image.height())), QSize(184, 92));
     const QVariant loaded = browser->loadResource(QTextDocument::ImageResource, QUrl(image.name()));
@@ -690,7 +679,9 @@ void ItemDialogTest::previewOfAwkwardPath()
 void ItemDialogTest::noPictureNoPreview()
 {
     dialog->setItem(store->items.value(1));
-    QVERIFY(shownImage(child<QTextBrowser>("itemimageTextBrowser")).name().isEmpty());
+    QVERIFY(ShownImage::firstIn(child<QTextBrowser>("itemimageTextBrowser")->document())
+                .name()
+                .isEmpty());
     QVERIFY(child<QTextBrowser>("itemimageTextBrowser")->toPlainText().isEmpty());
     QVERIFY(!child<QPushButton>("clearimagePushButton")->isEnabled());
 }
@@ -708,7 +699,8 @@ void ItemDialogTest::changeImage()
     QVERIFY(answerer.allAnswered());
     QCOMPARE(answerer.titles, QStringList{"Find image..."});
     QCOMPARE(item->imageLocation(), QString());
-    const QTextImageFormat image = shownImage(child<QTextBrowser>("itemimageTextBrowser"));
+    const QTextImageFormat image =
+        ShownImage::firstIn(child<QTextBrowser>("itemimageTextBrowser")->document());
     QCOMPARE(image.name(), path);
     QCOMPARE(QSize(int(image.width()), int(image.height())), QSize(184, 92));
     QVERIFY(child<QPushButton>("clearimagePushButton")->isEnabled());
@@ -729,7 +721,9 @@ void ItemDialogTest::cancelledFileDialogChangesNothing()
     child<QPushButton>("changeimageButton")->click();
     QVERIFY(answerer.allAnswered());
     QCOMPARE(item->imageLocation(), QString());
-    QVERIFY(shownImage(child<QTextBrowser>("itemimageTextBrowser")).name().isEmpty());
+    QVERIFY(ShownImage::firstIn(child<QTextBrowser>("itemimageTextBrowser")->document())
+                .name()
+                .isEmpty());
     QVERIFY(!child<QPushButton>("clearimagePushButton")->isEnabled());
     QVERIFY(answerer.unexpected.isEmpty());
 }
@@ -746,7 +740,9 @@ void ItemDialogTest::clearImage()
     clear->click();
     QVERIFY(!clear->isEnabled());
     QCOMPARE(item->imageLocation(), path);
-    QVERIFY(shownImage(child<QTextBrowser>("itemimageTextBrowser")).name().isEmpty());
+    QVERIFY(ShownImage::firstIn(child<QTextBrowser>("itemimageTextBrowser")->document())
+                .name()
+                .isEmpty());
     child<QPushButton>("saveButton")->click();
     QVERIFY(item->imageLocation().isEmpty());
     QVERIFY(!item->imageLocation().isNull());

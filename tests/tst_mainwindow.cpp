@@ -1,20 +1,24 @@
 #include "mainwindow/vantoro.h"
 #include "modalanswerer.h"
+#include "shownimage.h"
 #include "storage/systemdatabase.h"
 #include "testfiles.h"
+#include "treerows.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
+
+using namespace TreeRows;
 
 namespace {
 
@@ -38,59 +42,9 @@ const QString fixtureSql = QStringLiteral(
     "INSERT INTO item VALUES (4, 'Lamp', 'Bright', 'L4', 3, 9, '', NULL, 1, 9.99, '', 0);\n"
     "INSERT INTO item VALUES (5, 'Lost', 'X', '', 1, 2, '', NULL, 1, 1, '', 1);\n");
 
-QStringList columnTexts(QTreeWidget *tree, int column)
-{
-    QStringList texts;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        texts << tree->topLevelItem(i)->text(column);
-    return texts;
-}
-
-QStringList sorted(QStringList list)
-{
-    list.sort();
-    return list;
-}
-
-QStringList childTexts(QTreeWidgetItem *row)
-{
-    QStringList texts;
-    for (int i = 0; i < row->childCount(); ++i)
-        texts << row->child(i)->text(0);
-    return texts;
-}
-
-void clickRow(QTreeWidget *tree, QTreeWidgetItem *row)
-{
-    tree->scrollToItem(row);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
-}
-
-QTreeWidgetItem *findRow(QTreeWidget *tree, const QString &text)
-{
-    const QList<QTreeWidgetItem *> rows =
-        tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
-    return rows.isEmpty() ? nullptr : rows.first();
-}
-
-// The size the pane's document gives its one picture.
-QSize pictureSizeIn(QTextDocument *document)
-{
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isImageFormat()) {
-                const QTextImageFormat image = format.toImageFormat();
-                return QSize(int(image.width()), int(image.height()));
-            }
-        }
-    }
-    return QSize();
-}
-
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest : public WindowFixture
 {
     Q_OBJECT
 
@@ -129,14 +83,9 @@ private:
     QString fixture(const QString &name);
     static void rememberFile(const QString &path);
     static void checkEnabled(Vantoro *window, bool fileOpen);
-    QTreeWidget *sections() const;
-    QTreeWidget *items() const;
-    QTextBrowser *pane() const;
-    QAction *action(const QString &name) const;
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<ModalAnswerer> answerer;
-    std::unique_ptr<Vantoro> window;
 };
 
 void MainWindowTest::init()
@@ -201,26 +150,6 @@ void MainWindowTest::checkEnabled(Vantoro *window, bool fileOpen)
     for (const char *name : {"sectionsTreeWidget", "itemsTreeWidget", "detailTextBrowser"}) {
         QVERIFY2(window->findChild<QWidget *>(QLatin1String(name))->isEnabled() == fileOpen, name);
     }
-}
-
-QTreeWidget *MainWindowTest::sections() const
-{
-    return window->findChild<QTreeWidget *>(QStringLiteral("sectionsTreeWidget"));
-}
-
-QTreeWidget *MainWindowTest::items() const
-{
-    return window->findChild<QTreeWidget *>(QStringLiteral("itemsTreeWidget"));
-}
-
-QTextBrowser *MainWindowTest::pane() const
-{
-    return window->findChild<QTextBrowser *>(QStringLiteral("detailTextBrowser"));
-}
-
-QAction *MainWindowTest::action(const QString &name) const
-{
-    return window->findChild<QAction *>(name);
 }
 
 void MainWindowTest::startsEmptyAndDisabled()
@@ -478,7 +407,8 @@ void MainWindowTest::detailPaneFitsPictureIntoPane()
     pane()->setFixedSize(401, 300);
     QTRY_COMPARE(pane()->size(), QSize(401, 300));
     clickRow(items(), findRow(items(), QStringLiteral("Television")));
-    QCOMPARE(pictureSizeIn(pane()->document()), QSize(300, 225));
+    const QTextImageFormat shown = ShownImage::firstIn(pane()->document());
+    QCOMPARE(QSize(int(shown.width()), int(shown.height())), QSize(300, 225));
     QVERIFY(!pane()->toPlainText().contains(QStringLiteral("No image.")));
 }
 

@@ -112,9 +112,8 @@ private slots:
     void versionTwoZeroOnlyChangesTheVersion();
     void versionsWithoutStepAreUntouched_data();
     void versionsWithoutStepAreUntouched();
-    void categoriesGetNewIdsInOldOrder();
-    void locationsAreDeduplicatedExactly();
-    void duplicateOldIdsFollowTheLastLink();
+    void sectionsAndLinks_data();
+    void sectionsAndLinks();
     void datesAreTruncatedTowardZero_data();
     void datesAreTruncatedTowardZero();
     void convertedFileHasOnlyTheNewTables();
@@ -198,51 +197,69 @@ void UpgradeTest::versionsWithoutStepAreUntouched()
     QVERIFY(!closed.upgradeFile(QStringLiteral("1.2")));
 }
 
-void UpgradeTest::categoriesGetNewIdsInOldOrder()
+void UpgradeTest::sectionsAndLinks_data()
 {
-    const QString file =
-        makeOld(QStringLiteral("INSERT INTO categories VALUES (7, 'Books'), (3, 'Tools');") +
-                oldItem(10, QStringLiteral("Hammer"), 3, QStringLiteral("Shed")) +
-                oldItem(11, QStringLiteral("Novel"), 7, QStringLiteral("Shed")));
-    InventoryStore store(nullptr);
-    convert(store, file);
-    QCOMPARE(sqlite(file, QStringLiteral("SELECT * FROM category;")),
-             QStringLiteral("1|Books|0\n2|Tools|0"));
-    QCOMPARE(sqlite(file, QStringLiteral("SELECT id, name, categoryid FROM item;")),
-             QStringLiteral("1|Hammer|2\n2|Novel|1"));
-    QCOMPARE(store.items.value(1)->category(), store.categories.value(2));
-    QCOMPARE(store.categories.value(2)->name(), QStringLiteral("Tools"));
-}
-
-void UpgradeTest::locationsAreDeduplicatedExactly()
-{
-    const QString file = makeOld(QStringLiteral("INSERT INTO categories VALUES (1, 'Stuff');") +
-                                 oldItem(1, QStringLiteral("Mower"), 1, QStringLiteral("Garage")) +
-                                 oldItem(2, QStringLiteral("Lamp"), 1, QStringLiteral("garage")) +
-                                 oldItem(3, QStringLiteral("Bike"), 1, QStringLiteral("Garage")) +
-                                 oldItem(4, QStringLiteral("Desk"), 1, QStringLiteral("Garage ")));
-    InventoryStore store(nullptr);
-    convert(store, file);
-    QCOMPARE(sqlite(file, QStringLiteral("SELECT id, quote(name), deleted FROM location;")),
-             QStringLiteral("1|'Garage'|0\n2|'garage'|0\n3|'Garage '|0"));
-    QCOMPARE(sqlite(file, QStringLiteral("SELECT name, locationid FROM item;")),
-             QStringLiteral("Mower|1\nLamp|2\nBike|1\nDesk|3"));
-    QCOMPARE(store.items.value(3)->location(), store.locations.value(1));
-}
-
-void UpgradeTest::duplicateOldIdsFollowTheLastLink()
-{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("sectionQuery");
+    QTest::addColumn<QString>("sections");
+    QTest::addColumn<QString>("itemQuery");
+    QTest::addColumn<QString>("items");
+    QTest::newRow("categories get new ids in old order")
+        << QStringLiteral("INSERT INTO categories VALUES (7, 'Books'), (3, 'Tools');") +
+               oldItem(10, QStringLiteral("Hammer"), 3, QStringLiteral("Shed")) +
+               oldItem(11, QStringLiteral("Novel"), 7, QStringLiteral("Shed"))
+        << "SELECT * FROM category;"
+        << "1|Books|0\n2|Tools|0"
+        << "SELECT id, name, categoryid FROM item;"
+        << "1|Hammer|2\n2|Novel|1";
+    QTest::newRow("locations are deduplicated exactly")
+        << QStringLiteral("INSERT INTO categories VALUES (1, 'Stuff');") +
+               oldItem(1, QStringLiteral("Mower"), 1, QStringLiteral("Garage")) +
+               oldItem(2, QStringLiteral("Lamp"), 1, QStringLiteral("garage")) +
+               oldItem(3, QStringLiteral("Bike"), 1, QStringLiteral("Garage")) +
+               oldItem(4, QStringLiteral("Desk"), 1, QStringLiteral("Garage "))
+        << "SELECT id, quote(name), deleted FROM location;"
+        << "1|'Garage'|0\n2|'garage'|0\n3|'Garage '|0"
+        << "SELECT name, locationid FROM item;"
+        << "Mower|1\nLamp|2\nBike|1\nDesk|3";
     // Old files enforce no keys: the link written last for an old id wins.
-    const QString file =
-        makeOld(QStringLiteral("INSERT INTO categories VALUES (7, 'Books'), (7, 'Novels');") +
-                oldItem(1, QStringLiteral("Atlas"), 7, QStringLiteral("Attic")) +
-                oldItem(1, QStringLiteral("Globe"), 7, QStringLiteral("Study")));
+    QTest::newRow("duplicate old ids follow the last link")
+        << QStringLiteral("INSERT INTO categories VALUES (7, 'Books'), (7, 'Novels');") +
+               oldItem(1, QStringLiteral("Atlas"), 7, QStringLiteral("Attic")) +
+               oldItem(1, QStringLiteral("Globe"), 7, QStringLiteral("Study"))
+        << "SELECT * FROM category; SELECT * FROM location;"
+        << "1|Books|0\n2|Novels|0\n1|Attic|0\n2|Study|0"
+        << "SELECT id, name, categoryid, locationid FROM item;"
+        << "1|Atlas|2|2\n2|Globe|2|2";
+}
+
+void UpgradeTest::sectionsAndLinks()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, sectionQuery);
+    QFETCH(QString, sections);
+    QFETCH(QString, itemQuery);
+    QFETCH(QString, items);
+    const QString file = makeOld(rows);
     InventoryStore store(nullptr);
     convert(store, file);
-    QCOMPARE(sqlite(file, QStringLiteral("SELECT * FROM category; SELECT * FROM location;")),
-             QStringLiteral("1|Books|0\n2|Novels|0\n1|Attic|0\n2|Study|0"));
-    QCOMPARE(sqlite(file, QStringLiteral("SELECT id, name, categoryid, locationid FROM item;")),
-             QStringLiteral("1|Atlas|2|2\n2|Globe|2|2"));
+    QCOMPARE(sqlite(file, sectionQuery), sections);
+    QCOMPARE(sqlite(file, itemQuery), items);
+
+    // The reloaded store links each item to the records of the file's rows.
+    QStringList links;
+    for (const Item *item : std::as_const(store.items)) {
+        QCOMPARE(item->category(), store.categories.value(item->category()->id()));
+        QCOMPARE(item->location(), store.locations.value(item->location()->id()));
+        links << QStringLiteral("%1|%2|%3")
+                     .arg(item->id())
+                     .arg(item->location()->name(), item->category()->name());
+    }
+    QCOMPARE(links.join(QLatin1Char('\n')),
+             sqlite(file, QStringLiteral("SELECT item.id, location.name, category.name FROM item "
+                                         "JOIN location ON location.id = item.locationid JOIN "
+                                         "category ON category.id = item.categoryid ORDER BY "
+                                         "item.id;")));
 }
 
 void UpgradeTest::datesAreTruncatedTowardZero_data()

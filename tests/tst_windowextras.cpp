@@ -5,6 +5,8 @@
 #include "reports/reportdialog.h"
 #include "storage/systemdatabase.h"
 #include "testfiles.h"
+#include "treerows.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -20,6 +22,9 @@
 
 #include <memory>
 
+using TreeRows::clickRow;
+using TreeRows::findRow;
+
 namespace {
 
 const QString fixtureSql = QStringLiteral(
@@ -32,20 +37,9 @@ const QString fixtureSql = QStringLiteral(
     "INSERT INTO item VALUES (2, 'Radio', 'Acme', 'R1', 1, 1, 'SN2', '2006-03-07', 1, 20, "
     "'', 0);\n");
 
-QTreeWidgetItem *findRow(QTreeWidget *tree, const QString &text)
-{
-    const QList<QTreeWidgetItem *> rows =
-        tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive, 0);
-    return rows.isEmpty() ? nullptr : rows.first();
-}
-
 QStringList rowTexts(QTreeWidget *tree)
 {
-    QStringList texts;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        texts << tree->topLevelItem(i)->text(0);
-    texts.sort();
-    return texts;
+    return TreeRows::sorted(TreeRows::columnTexts(tree, 0));
 }
 
 // The centre of the row with this text, or a point below the last row.
@@ -54,12 +48,6 @@ QPoint pointAt(QTreeWidget *tree, const QString &text)
     if (text.isEmpty())
         return QPoint(5, tree->viewport()->height() - 5);
     return tree->visualItemRect(findRow(tree, text)).center();
-}
-
-void clickRow(QTreeWidget *tree, QTreeWidgetItem *row)
-{
-    tree->scrollToItem(row);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
 }
 
 // A context menu is a popup, not a modal widget: a timer started before the
@@ -100,7 +88,7 @@ QStringList contextMenuEntries(QTreeWidget *tree, QPoint pos, bool *shown,
 
 } // namespace
 
-class WindowExtrasTest : public QObject
+class WindowExtrasTest : public WindowFixture
 {
     Q_OBJECT
 
@@ -124,14 +112,10 @@ private slots:
 
 private:
     void startWindow(bool withFile);
-    QTreeWidget *sections() const;
-    QTreeWidget *items() const;
-    QAction *action(const QString &name) const;
 
     QByteArray originalPath;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<ModalAnswerer> answerer;
-    std::unique_ptr<Vantoro> window;
 };
 
 void WindowExtrasTest::initTestCase()
@@ -172,21 +156,6 @@ void WindowExtrasTest::startWindow(bool withFile)
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the main window was not exposed");
-}
-
-QTreeWidget *WindowExtrasTest::sections() const
-{
-    return window->findChild<QTreeWidget *>(QStringLiteral("sectionsTreeWidget"));
-}
-
-QTreeWidget *WindowExtrasTest::items() const
-{
-    return window->findChild<QTreeWidget *>(QStringLiteral("itemsTreeWidget"));
-}
-
-QAction *WindowExtrasTest::action(const QString &name) const
-{
-    return window->findChild<QAction *>(name);
 }
 
 void WindowExtrasTest::sectionsMenuFollowsRowUnderPointer_data()

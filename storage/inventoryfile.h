@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The inventory file on the shared connection: which file the store
+// connected, its tables, and whether they are the ones of a known version.
+class InventoryFile
+{
+public:
+    static const QString currentVersion;
+    // The statements that create the current format's tables.
+    static QStringList tableStatements();
+
+    bool connect(const QString &path);
+    // Whether the shared connection is still on the file connected last
+    // (system.db takes it over between operations).
+    bool isConnected() const;
+    void close();
+    bool createSchema();
+    QString version() const;
+    bool schemaIsValid(const QString &version) const;
+
+private:
+    QString m_connectedPath;
+};
