@@ -1,27 +1,33 @@
 #include "reports/reportpictures.h"
 
-#include "model/item.h"
 #include "model/valueformat.h"
-#include "storage/inventorystore.h"
 
-#include <QImage>
 #include <QImageReader>
 #include <QTextDocument>
 #include <QUrl>
 
-void addReportPictures(QTextDocument *document, InventoryStore *store)
+QImage ReportPictureCache::picture(const QString &path)
 {
-    for (const Item *item : std::as_const(store->items)) {
-        const QString path = item->imageLocation();
-        if (path.isEmpty())
-            continue;
-        QImageReader reader(path);
-        const QSize natural = reader.size();
-        if (!natural.isValid())
-            continue;
+    const auto known = m_pictures.constFind(path);
+    if (known != m_pictures.constEnd())
+        return *known;
+    QImage picture;
+    QImageReader reader(path);
+    const QSize natural = reader.size();
+    if (natural.isValid()) {
         reader.setScaledSize(ValueFormat::fitImageSize(natural.width(), natural.height(),
                                                        reportPictureBox, reportPictureBox));
-        const QImage picture = reader.read();
+        picture = reader.read();
+    }
+    m_pictures.insert(path, picture);
+    return picture;
+}
+
+void addReportPictures(QTextDocument *document, const QStringList &paths,
+                       ReportPictureCache *pictures)
+{
+    for (const QString &path : paths) {
+        const QImage picture = pictures->picture(path);
         // The document looks pictures up by the text of their src attribute.
         if (!picture.isNull())
             document->addResource(QTextDocument::ImageResource,
