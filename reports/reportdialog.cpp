@@ -70,7 +70,7 @@ void ReportDialog::updateReportId()
 
 void ReportDialog::showSelectedReport()
 {
-    ui->reportTextBrowser->setText(QString());
+    // The view empties the browser: it shows a new, empty document.
     reportDate = QDate::currentDate();
     view->show(reportContent(store, reportId, reportDate));
 }

@@ -112,7 +112,7 @@ void ReportDocumentBuilder::appendItemRows(const ReportSection &section, int row
     for (int row = m_row; row < m_row + count; ++row)
         *html += section.itemRow(row, row == m_row && m_row > 0 ? widths : QList<int>());
     *html += tableClosing;
-    parts->append({nullptr, m_section, m_row, m_row == 0});
+    parts->append({nullptr, m_section, m_row, m_row == 0, -1});
     m_row += count;
     m_rowsAppended += std::max(count, 1);
     if (m_row >= section.cells.size()) {
@@ -123,19 +123,35 @@ void ReportDocumentBuilder::appendItemRows(const ReportSection &section, int row
 
 void ReportDocumentBuilder::append(int rows)
 {
+    // The new top-level tables, each with the parts it holds: an item table's
+    // part, or an outer table holding a run of the other sections as its rows
+    // (one top-level table for many small ones keeps the document's frame
+    // bookkeeping short).
+    QList<QList<Part>> tables;
     QString html;
-    QList<Part> parts;
     QStringList pictures;
+    bool outerOpen = false;
+    int outerRows = 0;
     const int wanted = m_rowsAppended + std::max(rows, 1);
     while (!atEnd() && m_rowsAppended < wanted) {
         const ReportSection &section = m_content.sections.at(m_section);
         if (section.kind == ReportSection::Kind::ItemTable) {
-            appendItemRows(section, wanted - m_rowsAppended, &html, &parts);
+            if (outerOpen)
+                html += tableClosing;
+            outerOpen = false;
+            tables.append(QList<Part>());
+            appendItemRows(section, wanted - m_rowsAppended, &html, &tables.last());
             continue;
         }
-        html += outerOpening;
+        if (!outerOpen) {
+            html += outerOpening;
+            outerOpen = true;
+            outerRows = 0;
+            tables.append(QList<Part>());
+        }
         if (section.isOuterRow()) {
             html += section.rows.constFirst();
+            tables.last().append({nullptr, m_section, 0, false, outerRows});
         } else {
             html += QLatin1String("<tr><td>");
             html += nestedOpening;
@@ -143,13 +159,15 @@ void ReportDocumentBuilder::append(int rows)
                 html += row;
             html += tableClosing;
             html += QLatin1String("</td></tr>");
+            tables.last().append({nullptr, m_section, 0, false, -1});
         }
-        html += tableClosing;
+        ++outerRows;
         pictures << section.picturePaths;
-        parts.append({nullptr, m_section, 0, false});
         m_rowsAppended += sectionRows(section);
         ++m_section;
     }
+    if (outerOpen)
+        html += tableClosing;
     if (html.isEmpty())
         return;
     addReportPictures(m_document, pictures, m_pictures);
@@ -159,8 +177,15 @@ void ReportDocumentBuilder::append(int rows)
     const qsizetype known = m_document->rootFrame()->childFrames().size();
     cursor.insertHtml(html);
     const QList<QTextFrame *> frames = m_document->rootFrame()->childFrames();
-    for (qsizetype i = 0; i < parts.size() && known + i < frames.size(); ++i) {
-        parts[i].frame = frames.at(known + i);
-        m_parts << parts.at(i);
+    for (qsizetype i = 0; i < tables.size() && known + i < frames.size(); ++i) {
+        QTextFrame *table = frames.at(known + i);
+        const QList<QTextFrame *> nested = table->childFrames();
+        qsizetype next = 0;
+        for (Part part : std::as_const(tables.at(i))) {
+            const bool own = part.outerRow >= 0 || m_content.sections.at(part.section).kind ==
+                                                       ReportSection::Kind::ItemTable;
+            part.frame = own ? table : nested.value(next++);
+            m_parts << part;
+        }
     }
 }

@@ -17,15 +17,18 @@ class ReportPictureCache;
 class ReportDocumentBuilder
 {
 public:
-    // A top-level table of the document and the rows of the report it holds.
+    // Where a section, or a part of an item table, stands in the document.
     struct Part
     {
+        // The item table's part or the nested table of the section; for an
+        // outer row, the table whose row outerRow it is.
         QTextFrame *frame = nullptr;
         int section = 0;
         // For a part of an item table: the first row it holds (the column
         // titles stand above that row in the table's first part).
         int firstRow = 0;
         bool hasHeader = false;
+        int outerRow = -1;
     };
 
     ReportDocumentBuilder(QTextDocument *document, ReportContent content,

@@ -65,7 +65,8 @@ bool ReportPrintJob::print(QPrinter *printer)
     // Laying out counts as much as painting: a guess of the pages until they are known.
     const int total = 2 * builder.rowCount() + 1;
     while (!builder.atEnd()) {
-        builder.append(rowsPerStep);
+        // Each step costs a pass over the whole document: steps grow with it.
+        builder.append(std::max(rowsPerStep, builder.rowsAppended() / 4));
         if (!report(builder.rowsAppended(), total))
             return false;
     }
@@ -82,8 +83,14 @@ QList<ReportUnit> ReportPrintJob::units(const QTextDocument &document,
     QList<int> headers(builder.content().sections.size(), -1);
     for (const ReportDocumentBuilder::Part &part : builder.parts()) {
         const ReportSection &section = builder.content().sections.at(part.section);
-        const QRectF box = layout->frameBoundingRect(part.frame);
         const auto *table = qobject_cast<const QTextTable *>(part.frame);
+        if (part.outerRow >= 0 && table) {
+            const QRectF row = layout->blockBoundingRect(
+                table->cellAt(part.outerRow, 0).firstCursorPosition().block());
+            units.append({row.top(), row.bottom(), false, -1});
+            continue;
+        }
+        const QRectF box = layout->frameBoundingRect(part.frame);
         if (section.kind != ReportSection::Kind::ItemTable || !table) {
             units.append({box.top(), box.bottom(), false, -1});
             continue;

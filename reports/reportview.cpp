@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <utility>
@@ -31,9 +32,16 @@ ReportView::~ReportView() = default;
 void ReportView::show(ReportContent content)
 {
     stop();
-    m_browser->clear();
-    m_builder = std::make_unique<ReportDocumentBuilder>(m_browser->document(), std::move(content),
-                                                        m_pictures);
+    // A fresh document: emptying a long report's document takes long, so the
+    // old one goes once the new report is on screen.
+    // The browser's own first document is deleted by the browser itself.
+    QTextDocument *old = m_browser->document();
+    if (old->parent() == m_browser)
+        old->deleteLater();
+    auto *document = new QTextDocument(m_browser);
+    document->setDefaultFont(m_browser->font());
+    m_browser->setDocument(document);
+    m_builder = std::make_unique<ReportDocumentBuilder>(document, std::move(content), m_pictures);
     m_stepRows = firstRows;
     appendMore();
 }
@@ -59,9 +67,10 @@ void ReportView::appendMore()
         emit arrived();
         return;
     }
-    // Slices grow as the document does: each one costs a scan of all of it.
+    // Slices grow as the document does: each one costs a pass over all of it.
     const qint64 spent = std::max<qint64>(clock.nsecsElapsed(), 1);
     m_stepRows =
         int(std::clamp<qint64>(m_stepRows * sliceNanoseconds / spent, fewestRows, mostRows));
+    m_stepRows = std::max(m_stepRows, m_builder->rowsAppended() / 8);
     m_timer.start();
 }
