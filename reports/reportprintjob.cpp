@@ -62,6 +62,9 @@ bool ReportPrintJob::print(QPrinter *printer)
 
     ReportDocumentBuilder builder(&document, reportContent(m_store, m_reportId, m_reportDate),
                                   m_pictures);
+    if (!builder.content().title.isEmpty())
+        m_runningLine =
+            builder.content().title + QStringLiteral(", ") + builder.content().reportDate;
     // Laying out counts as much as painting: a guess of the pages until they are known.
     const int total = 2 * builder.rowCount() + 1;
     while (!builder.atEnd()) {
@@ -92,15 +95,20 @@ QList<ReportUnit> ReportPrintJob::units(const QTextDocument &document,
         }
         const QRectF box = layout->frameBoundingRect(part.frame);
         if (section.kind != ReportSection::Kind::ItemTable || !table) {
-            units.append({box.top(), box.bottom(), false, -1});
+            // A group's summary stays with its column titles, an item's block
+            // with the separator below it.
+            const bool keep = section.kind == ReportSection::Kind::GroupSummary ||
+                              section.kind == ReportSection::Kind::ItemBlock;
+            units.append({box.top(), box.bottom(), keep, -1});
             continue;
         }
         const QList<double> tops = rowTops(table, layout, box.top());
         for (int row = 0; row < tops.size(); ++row) {
             const double bottom = row + 1 < tops.size() ? tops.at(row + 1) : box.bottom();
             if (part.hasHeader && row == 0) {
+                // Column titles stay with the first row below them.
                 headers[part.section] = int(units.size());
-                units.append({tops.at(row), bottom, false, -1});
+                units.append({tops.at(row), bottom, true, -1});
             } else {
                 units.append({tops.at(row), bottom, false, headers.at(part.section)});
             }
@@ -137,6 +145,12 @@ bool ReportPrintJob::paintPages(QPrinter *printer, const QTextDocument &document
         return false;
     painter.setFont(document.defaultFont());
     const QFontMetricsF metrics(document.defaultFont(), printer);
+    QFont smallFont = document.defaultFont();
+    if (smallFont.pointSizeF() > 0)
+        smallFont.setPointSizeF(smallFont.pointSizeF() * 0.8);
+    else
+        smallFont.setPixelSize(std::max(1, smallFont.pixelSize() * 4 / 5));
+    const QFontMetricsF smallMetrics(smallFont, printer);
     const double pageWidth = printer->width();
     const double pageHeight = printer->height();
     bool cancelled = false;
@@ -152,6 +166,14 @@ bool ReportPrintJob::paintPages(QPrinter *printer, const QTextDocument &document
                 y += header.bottom - header.top;
             }
             paintSlice(&painter, document, page.top, page.bottom, y);
+        }
+        if (number > 1 && !m_runningLine.isEmpty()) {
+            // A loose page says which report it belongs to.
+            painter.setFont(smallFont);
+            painter.drawText(QPointF(m_margin, m_margin - smallMetrics.descent() -
+                                                   5.0 * printer->logicalDpiY() / 72.0),
+                             m_runningLine);
+            painter.setFont(document.defaultFont());
         }
         const QString numberText = QString::number(number);
         painter.drawText(

@@ -16,8 +16,11 @@ class ReportDocumentBuilder;
 class ReportPictureCache;
 
 // Prints one report: lays it out at the printer's page width, cuts it into
-// pages between rows (the column titles repeat on every page that continues
-// a table) and paints the pages with their numbers.
+// pages between rows and paints the pages with their numbers. The column
+// titles repeat on every page that continues a table; a group's summary stays
+// on one page with its column titles and first row, and an item's block with
+// its picture is never cut, unless one is taller than a page. Every page after
+// the first carries the report's title and date at the top.
 class ReportPrintJob
 {
 public:
@@ -49,4 +52,5 @@ private:
     ReportPictureCache *m_pictures;
     Progress m_progress;
     double m_margin = 0;
+    QString m_runningLine;
 };

@@ -1,5 +1,6 @@
 #include "modalanswerer.h"
 #include "model/valueformat.h"
+#include "pdfpages.h"
 #include "reports/reportdialog.h"
 #include "reports/reporthtml.h"
 #include "reports/reportpictures.h"
@@ -12,9 +13,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -22,39 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-// The text of a PDF file as pdftotext reads it.
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(60000);
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                          QRegularExpression::MultilineOption);
-    return pages.match(info).captured(1).toInt();
-}
-
-// The text of one page of a PDF file.
-QString pdfPageText(const QString &path, int page)
-{
-    QProcess process;
-    const QString number = QString::number(page);
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), QStringLiteral("-f"), number, QStringLiteral("-l"),
-                   number, path, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString itemName(int number)
 {
@@ -287,9 +253,9 @@ void ReportDialogTest::printWithNothingPickedPrintsEmptyDocument()
     QVERIFY(answerer.waitAllAnswered());
     QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
     QVERIFY(QFileInfo::exists(pdf));
-    QCOMPARE(pdfPageCount(pdf), 1);
+    QCOMPARE(PdfPages::pageCount(pdf), 1);
     // At most the page number that the document's printing adds.
-    const QString text = pdfText(pdf).simplified();
+    const QString text = PdfPages::text(pdf).simplified();
     QVERIFY2(text.isEmpty() || text == QLatin1String("1"), qPrintable(text));
     QVERIFY(dialog.isVisible());
 }
@@ -312,7 +278,7 @@ void ReportDialogTest::printKeepsSettingsWhileOpen()
         printToFile(answerer, pdf);
         printButton->click();
         QVERIFY(answerer.waitAllAnswered());
-        const QString text = pdfText(pdf);
+        const QString text = PdfPages::text(pdf);
         QVERIFY2(text.contains(QStringLiteral("Report Summary")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Hammer")));
 
@@ -410,12 +376,12 @@ void ReportDialogTest::largeReportPrintsEveryItem()
     printer.setOutputFileName(pdf);
     printReport(m_store, reportId, QDate::currentDate(), &printer);
 
-    const QString text = pdfText(pdf);
+    const QString text = PdfPages::text(pdf);
     const QStringList wrong = itemsNotOnce(text, 1000, !groupsItems(reportId));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
     QVERIFY(text.contains(QStringLiteral("Total Items:")));
     QVERIFY(text.contains(QStringLiteral("$2,500.00")));
-    const int pages = pdfPageCount(pdf);
+    const int pages = PdfPages::pageCount(pdf);
     QVERIFY2(pages >= minPages && pages <= maxPages, qPrintable(QString::number(pages)));
 }
 
@@ -498,7 +464,7 @@ void ReportDialogTest::printDuringArrivalPrintsWholeReport()
     answerer.expect([](QWidget *) {});
     dialog.findChild<QPushButton *>(QStringLiteral("printButton"))->click();
     QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
-    const QStringList wrong = itemsNotOnce(pdfText(pdf), 1000, true);
+    const QStringList wrong = itemsNotOnce(PdfPages::text(pdf), 1000, true);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
 }
 
@@ -607,11 +573,11 @@ void ReportDialogTest::continuedPagesRepeatColumnTitles()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printReport(m_store, reportId, QDate::currentDate(), &printer);
-    const int pages = pdfPageCount(pdf);
+    const int pages = PdfPages::pageCount(pdf);
     QVERIFY(pages >= 5);
     for (int page = 1; page <= pages; ++page) {
         const QStringList lines =
-            pdfPageText(pdf, page).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            PdfPages::pageText(pdf, page).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(lines.size() > 2);
         const QString top = lines.mid(0, 2).join(QLatin1Char('|'));
         QVERIFY2(page == 1 || top.contains(titles), qPrintable(top));
