@@ -197,8 +197,10 @@ double showPlainReport(InventoryStore *store, const QString &id)
     const QString html = buildReport(store, id, QDate::currentDate());
     if (id == QLatin1String("ItemListWithImage")) {
         QStringList paths;
-        for (const Item *item : std::as_const(store->items))
-            paths << item->imageLocation();
+        for (const Item *item : std::as_const(store->items)) {
+            if (!item->imageLocation().isEmpty())
+                paths << item->imageLocation();
+        }
         addReportPictures(browser.document(), paths, &pictures);
     }
     browser.setHtml(html);

@@ -1,6 +1,7 @@
 #include "reports/reportpagination.h"
 
 #include <algorithm>
+#include <cmath>
 
 QList<ReportPage> paginateReport(const QList<ReportUnit> &units, double pageHeight)
 {
@@ -18,8 +19,11 @@ QList<ReportPage> paginateReport(const QList<ReportUnit> &units, double pageHeig
         if (end == first) {
             // Taller than a page: page-high slices of it alone.
             const double step = std::max(room, 1.0);
-            for (double top = start.top; top < start.bottom; top += step)
+            const int slices = int(std::ceil((start.bottom - start.top) / step));
+            for (int slice = 0; slice < slices; ++slice) {
+                const double top = start.top + slice * step;
                 pages.append({top, std::min(top + step, start.bottom), header});
+            }
             ++first;
             continue;
         }
