@@ -95,6 +95,22 @@ ReportDocumentBuilder::ReportDocumentBuilder(QTextDocument *document, ReportCont
     m_document->setUndoRedoEnabled(false);
 }
 
+void ReportDocumentBuilder::startAt(int section, int row)
+{
+    m_section = section;
+    m_row = row;
+    m_headerDue = row > 0;
+    m_rowsAppended = rowIndex(section, row);
+}
+
+int ReportDocumentBuilder::rowIndex(int section, int row) const
+{
+    int index = row;
+    for (int before = 0; before < section; ++before)
+        index += sectionRows(m_content.sections.at(before));
+    return index;
+}
+
 bool ReportDocumentBuilder::atEnd() const
 {
     return m_section >= m_content.sections.size();
@@ -106,13 +122,15 @@ void ReportDocumentBuilder::appendItemRows(const ReportSection &section, int row
     const int count = std::min(rows, int(section.cells.size()) - m_row);
     // The first row of every part fixes the column widths, the same in all parts.
     const QList<int> widths = percentages(section.titles, section.widestTexts, m_document);
+    const bool header = m_row == 0 || m_headerDue;
+    m_headerDue = false;
     *html += nestedOpening;
-    if (m_row == 0)
+    if (header)
         *html += section.headerRow(widths);
     for (int row = m_row; row < m_row + count; ++row)
-        *html += section.itemRow(row, row == m_row && m_row > 0 ? widths : QList<int>());
+        *html += section.itemRow(row, row == m_row && !header ? widths : QList<int>());
     *html += tableClosing;
-    parts->append({nullptr, m_section, m_row, m_row == 0, -1});
+    parts->append({nullptr, m_section, m_row, header, -1});
     m_row += count;
     m_rowsAppended += std::max(count, 1);
     if (m_row >= section.cells.size()) {

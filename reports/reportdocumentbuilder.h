@@ -34,12 +34,17 @@ public:
     ReportDocumentBuilder(QTextDocument *document, ReportContent content,
                           ReportPictureCache *pictures);
 
+    // Starts the document at a row of the report instead of its beginning; an
+    // item table begun in the middle gets its column titles first.
+    void startAt(int section, int row);
     // Appends about this many more rows (whole nested tables of the report
     // count as their rows).
     void append(int rows);
     bool atEnd() const;
     int rowsAppended() const { return m_rowsAppended; }
     int rowCount() const { return m_rowCount; }
+    // The count of rows of the report before this one.
+    int rowIndex(int section, int row) const;
 
     const ReportContent &content() const { return m_content; }
     const QList<Part> &parts() const { return m_parts; }
@@ -55,4 +60,5 @@ private:
     int m_row = 0;
     int m_rowsAppended = 0;
     int m_rowCount = 0;
+    bool m_headerDue = false;
 };

@@ -22,7 +22,7 @@ QList<ReportPage> paginateReport(const QList<ReportUnit> &units, double pageHeig
             const int slices = int(std::ceil((start.bottom - start.top) / step));
             for (int slice = 0; slice < slices; ++slice) {
                 const double top = start.top + slice * step;
-                pages.append({top, std::min(top + step, start.bottom), header});
+                pages.append({top, std::min(top + step, start.bottom), header, first});
             }
             ++first;
             continue;
@@ -34,7 +34,7 @@ QList<ReportPage> paginateReport(const QList<ReportUnit> &units, double pageHeig
             if (keep - 1 > first || !units.at(first).keepWithNext)
                 end = keep;
         }
-        pages.append({start.top, units.at(end - 1).bottom, header});
+        pages.append({start.top, units.at(end - 1).bottom, header, first});
         first = end;
     }
     return pages;

@@ -22,6 +22,8 @@ struct ReportPage
     double top = 0;
     double bottom = 0;
     int header = -1;
+    // The unit the page begins with (or a slice of).
+    int first = 0;
 };
 
 // Cuts the units into pages of the given height. Page ends fall between units,

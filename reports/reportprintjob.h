@@ -3,17 +3,20 @@
 #include "reports/reportpagination.h"
 
 #include <QDate>
+#include <QFont>
 #include <QList>
+#include <QPainter>
+#include <QPair>
 #include <QString>
 
 #include <functional>
 
 class InventoryStore;
-class QPainter;
 class QPrinter;
 class QTextDocument;
 class ReportDocumentBuilder;
 class ReportPictureCache;
+struct ReportContent;
 
 // Prints one report: lays it out at the printer's page width, cuts it into
 // pages between rows and paints the pages with their numbers. The column
@@ -37,14 +40,37 @@ public:
     bool print(QPrinter *printer);
 
 private:
-    QList<ReportUnit> units(const QTextDocument &document,
-                            const ReportDocumentBuilder &builder) const;
-    bool paintPages(QPrinter *printer, const QTextDocument &document,
-                    const QList<ReportUnit> &units, const QList<ReportPage> &pages, int doneBefore,
-                    int total) const;
+    // The pages painted so far, across the segments of the report.
+    class Pages
+    {
+    public:
+        explicit Pages(QPrinter *printer);
+        bool paint(const QTextDocument &document, const QList<ReportUnit> &units,
+                   const ReportPage &page, const ReportPrintJob *job);
+        bool finish();
+        // Ends a print begun and removes its PDF file; always false.
+        bool cancel();
+
+    private:
+        bool begin(const QFont &font);
+        void paintNumber(double margin);
+
+        QPrinter *m_printer;
+        QPainter m_painter;
+        QFont m_font;
+        QFont m_smallFont;
+        int m_number = 0;
+        int m_from = 1;
+        int m_to = 1;
+    };
+
+    bool printSegment(QPrinter *printer, const ReportContent &content, int *section, int *row,
+                      bool *done, Pages *pages);
+    QList<ReportUnit> units(const QTextDocument &document, const ReportDocumentBuilder &builder,
+                            QList<QPair<int, int>> *origins) const;
     void paintSlice(QPainter *painter, const QTextDocument &document, double top, double bottom,
                     double y) const;
-    bool report(int done, int total) const;
+    bool report(int rowCount) const;
 
     InventoryStore *m_store;
     QString m_reportId;
@@ -53,4 +79,6 @@ private:
     Progress m_progress;
     double m_margin = 0;
     QString m_runningLine;
+    int m_laidOut = 0;
+    int m_painted = 0;
 };

@@ -52,6 +52,7 @@ private slots:
     void groupHeadingsKeepTheirFirstRow_data();
     void groupHeadingsKeepTheirFirstRow();
     void itemBlocksAreNeverCut();
+    void longListPrintsEveryRowOnceInOrder();
     void unknownReportPrintsOneEmptyPage();
 
 private:
@@ -198,6 +199,39 @@ void ReportPrintingTest::itemBlocksAreNeverCut()
         QCOMPARE(PdfPages::pageImageCount(pdf, page), blocks);
         if (page > 1)
             QVERIFY(text.contains(QStringLiteral("Item List with Image")));
+    }
+}
+
+void ReportPrintingTest::longListPrintsEveryRowOnceInOrder()
+{
+    // Long enough to be laid out in several parts: the pages run on where
+    // one part ends and the next begins.
+    QString sql = QStringLiteral("INSERT INTO category VALUES (1, 'Tools', 0);"
+                                 "INSERT INTO location VALUES (1, 'Shed', 0);");
+    for (int number = 1; number <= 2500; ++number) {
+        sql += QStringLiteral("INSERT INTO item VALUES (%1, '%2', 'Acme', 'M1', 1, 1, 'S%1', "
+                              "NULL, 1, 2.5, '', 0);")
+                   .arg(number)
+                   .arg(itemName(number));
+    }
+    load(sql);
+    const QStringList pages = pageTexts(print(QStringLiteral("ItemList")));
+    QVERIFY(pages.size() >= 40);
+    qsizetype previous = -1;
+    const QString all = pages.join(QLatin1Char('\n'));
+    for (int number = 1; number <= 2500; ++number) {
+        QCOMPARE(all.count(itemName(number)), 1);
+        QVERIFY2(all.indexOf(itemName(number)) > previous, qPrintable(itemName(number)));
+        previous = all.indexOf(itemName(number));
+    }
+    for (int page = 1; page <= pages.size(); ++page) {
+        const QStringList lines =
+            pages.at(page - 1).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.constLast().trimmed(), QString::number(page));
+        if (page > 1) {
+            QVERIFY(lines.at(0).contains(QStringLiteral("Item List, Fri Jan 5 2024")));
+            QVERIFY2(lines.at(1).contains(QStringLiteral("Item Name")), qPrintable(lines.at(1)));
+        }
     }
 }
 
