@@ -3,7 +3,11 @@
 #include "benchinventory.h"
 
 #include "mainwindow/vantoro.h"
+#include "reports/reportdialog.h"
 #include "reports/reporthtml.h"
+#include "reports/reportpictures.h"
+#include "reports/reportprinting.h"
+#include "reports/reportview.h"
 #include "storage/inventorystore.h"
 #include "storage/systemdatabase.h"
 #include "tests/modalanswerer.h"
@@ -15,10 +19,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -126,6 +134,141 @@ void trigger(Vantoro *window, const char *action)
     window->findChild<QAction *>(QLatin1String(action))->trigger();
 }
 
+const QStringList reportIds = {
+    QStringLiteral("ItemList"), QStringLiteral("FullItemList"), QStringLiteral("ItemListWithImage"),
+    QStringLiteral("ItemsByCategory"), QStringLiteral("ItemsByLocation")};
+
+// The report dialog as the window shows it, on a large screen.
+std::unique_ptr<ReportDialog> openReportDialog(InventoryStore *store)
+{
+    auto dialog = std::make_unique<ReportDialog>(nullptr, Qt::WindowFlags(), store);
+    dialog->resize(1600, 1000);
+    dialog->show();
+    QApplication::processEvents();
+    return dialog;
+}
+
+QTextBrowser *reportBrowser(ReportDialog *dialog)
+{
+    return dialog->findChild<QTextBrowser *>(QStringLiteral("reportTextBrowser"));
+}
+
+struct ShowTimes
+{
+    double firstScreen = 0;
+    double whole = 0;
+};
+
+// From the click on a report to its first screen painted, and to the whole
+// report in the document.
+ShowTimes showReport(ReportDialog *dialog, int row)
+{
+    auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("reportsTreeWidget"));
+    auto *view = dialog->findChild<ReportView *>();
+    QSignalSpy arrived(view, &ReportView::arrived);
+    ShowTimes times;
+    QElapsedTimer timer;
+    timer.start();
+    TreeRows::clickRow(tree, tree->topLevelItem(row));
+    reportBrowser(dialog)->viewport()->repaint();
+    times.firstScreen = double(timer.nsecsElapsed()) / 1e6;
+    if (view->isArriving())
+        arrived.wait(600000);
+    times.whole = double(timer.nsecsElapsed()) / 1e6;
+    return times;
+}
+
+// The way before parts: the report's HTML handed to the browser whole, with
+// its pictures at report size.
+double showPlainReport(InventoryStore *store, const QString &id)
+{
+    QTextBrowser browser;
+    browser.resize(1400, 950);
+    browser.show();
+    QApplication::processEvents();
+    ReportPictureCache pictures;
+    QElapsedTimer timer;
+    timer.start();
+    const QString html = buildReport(store, id, QDate::currentDate());
+    if (id == QLatin1String("ItemListWithImage")) {
+        QStringList paths;
+        for (const Item *item : std::as_const(store->items)) {
+            if (!item->imageLocation().isEmpty())
+                paths << item->imageLocation();
+        }
+        addReportPictures(browser.document(), paths, &pictures);
+    }
+    browser.setHtml(html);
+    browser.viewport()->repaint();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Words that the report shown in parts does not hold where the report's HTML,
+// laid out whole, holds them.
+long wordsAmiss(ReportDialog *dialog, InventoryStore *store, const QString &id)
+{
+    QTextDocument plain;
+    plain.setHtml(buildReport(store, id, QDate::currentDate()));
+    const QStringList expected = plain.toPlainText().simplified().split(QLatin1Char(' '));
+    const QStringList shown =
+        reportBrowser(dialog)->toPlainText().simplified().split(QLatin1Char(' '));
+    long amiss = std::labs(long(expected.size()) - long(shown.size()));
+    for (qsizetype i = 0; i < std::min(expected.size(), shown.size()); ++i)
+        amiss += expected.at(i) != shown.at(i) ? 1 : 0;
+    return amiss;
+}
+
+QPrinter *pdfPrinter(QPrinter *printer, const QString &path)
+{
+    printer->setFullPage(true);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
+void benchReports(const QString &label, const QString &path, bool withReference)
+{
+    InventoryStore store(nullptr);
+    store.openFile(path);
+    store.loadInventory();
+    auto dialog = openReportDialog(&store);
+    for (int row = 0; row < reportIds.size(); ++row) {
+        const QString &id = reportIds.at(row);
+        if (id == QLatin1String("ItemListWithImage") && !label.contains(QLatin1String("photos")))
+            continue;
+        // The first pick decodes the photos; later picks of the dialog reuse them.
+        const ShowTimes first = showReport(dialog.get(), row);
+        if (id == QLatin1String("ItemListWithImage"))
+            report(QStringLiteral("show %1, %2, first pick: first screen").arg(id, label),
+                   first.firstScreen, QStringLiteral("ms"), 500);
+        const ShowTimes again = showReport(dialog.get(), row);
+        const bool photos = id == QLatin1String("ItemListWithImage");
+        report(QStringLiteral("show %1, %2: first screen").arg(id, label), again.firstScreen,
+               QStringLiteral("ms"), photos ? 500 : 300);
+        report(QStringLiteral("show %1, %2: whole report").arg(id, label), again.whole,
+               QStringLiteral("ms"), photos ? 3000 : (store.items.size() > 1000 ? 2000 : 300));
+        report(QStringLiteral("words amiss against the HTML laid out whole, %1, %2").arg(id, label),
+               double(wordsAmiss(dialog.get(), &store, id)), QStringLiteral("words"), 0.5);
+        if (withReference)
+            report(QStringLiteral("reference: setHtml of the whole HTML, %1, %2").arg(id, label),
+                   showPlainReport(&store, id), QStringLiteral("ms"));
+    }
+}
+
+int peakReportMode(const QString &path)
+{
+    InventoryStore store(nullptr);
+    store.openFile(path);
+    store.loadInventory();
+    auto dialog = openReportDialog(&store);
+    showReport(dialog.get(), 2);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printReport(&store, QStringLiteral("ItemListWithImage"), QDate::currentDate(),
+                pdfPrinter(&printer, QDir::current().filePath(QStringLiteral("peak.pdf"))));
+    std::printf("%ld\n", peakKilobytes());
+    return 0;
+}
+
 int peakOpenMode(const QString &path)
 {
     auto window = openWindow(path);
@@ -183,64 +326,13 @@ void benchLoad(const QString &label, const QString &path, const QString &workDir
     Q_UNUSED(workDir)
 }
 
-} // namespace
-
-// Debug traces (for example one line per converted item) would measure the terminal.
-void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+// Loading, opening, editing, deleting, moving, building reports, upgrading and memory.
+void benchCommands(const QString &small, const QString &medium, const QString &large,
+                   const QString &withPictures, const QString &old, const QString &work)
 {
-    // The offscreen platform's notice about size hints says nothing here either.
-    if (type != QtDebugMsg && type != QtInfoMsg &&
-        !message.contains(QLatin1String("propagateSizeHints")))
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-int main(int argc, char *argv[])
-{
-    qInstallMessageHandler(quiet);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    if (argc == 3 && std::strcmp(argv[1], "--peak-open") == 0)
-        return peakOpenMode(QString::fromLocal8Bit(argv[2]));
-    if (argc == 4 && std::strcmp(argv[1], "--write-inventory") == 0) {
-        BenchInventory::Shape shape;
-        shape.items = QByteArray(argv[3]).toInt();
-        BenchInventory::writeInventory(QString::fromLocal8Bit(argv[2]), shape, dir.path());
-        return 0;
-    }
-    if (argc == 3 && std::strcmp(argv[1], "--edit-growth") == 0)
-        return editGrowthMode(QString::fromLocal8Bit(argv[2]));
-
-    std::printf("Generating inventories in %s ...\n", qPrintable(dir.path()));
-    std::fflush(stdout);
-    const QString pictures = dir.filePath(QStringLiteral("pictures"));
-    QDir().mkpath(pictures);
-    BenchInventory::Shape shape;
-    shape.items = 1000;
-    shape.itemsInFirstCategory = 100;
-    const QString small = dir.filePath(QStringLiteral("items1k.vtro"));
-    BenchInventory::writeInventory(small, shape, pictures);
-    shape.items = 10000;
-    shape.itemsInFirstCategory = 1000;
-    const QString medium = dir.filePath(QStringLiteral("items10k.vtro"));
-    BenchInventory::writeInventory(medium, shape, pictures);
-    shape.pictures = 200;
-    const QString withPictures = dir.filePath(QStringLiteral("items10k-pictures.vtro"));
-    BenchInventory::writeInventory(withPictures, shape, pictures);
-    shape.items = 100000;
-    shape.pictures = 0;
-    const QString large = dir.filePath(QStringLiteral("items100k.vtro"));
-    BenchInventory::writeInventory(large, shape, pictures);
-    const QString old = dir.filePath(QStringLiteral("old12.vtro"));
-    BenchInventory::writeOldInventory(old, 5000, 20);
-    const QString work = dir.filePath(QStringLiteral("work.vtro"));
-
-    std::printf("Measuring (medians):\n");
-    benchLoad(QStringLiteral("1,000 items"), small, dir.path());
-    benchLoad(QStringLiteral("10,000 items"), medium, dir.path());
-    benchLoad(QStringLiteral("100,000 items"), large, dir.path());
+    benchLoad(QStringLiteral("1,000 items"), small, QDir::currentPath());
+    benchLoad(QStringLiteral("10,000 items"), medium, QDir::currentPath());
+    benchLoad(QStringLiteral("100,000 items"), large, QDir::currentPath());
 
     std::unique_ptr<Vantoro> window;
     report(QStringLiteral("open a file and show it, 10,000 items"),
@@ -346,6 +438,106 @@ int main(int argc, char *argv[])
     report(QStringLiteral("memory growth over 1,000 single-item edits, 10,000 items"),
            double(childFigure(QStringLiteral("--edit-growth"), work)) / 1024.0,
            QStringLiteral("MB"), 20);
+}
+
+void benchReportFigures(const QString &small, const QString &medium, const QString &withPictures)
+{
+    benchReports(QStringLiteral("1,000 items"), small, true);
+    benchReports(QStringLiteral("10,000 items"), medium, true);
+    benchReports(QStringLiteral("10,000 items, 200 photos"), withPictures, true);
+
+    InventoryStore store(nullptr);
+    store.openFile(medium);
+    store.loadInventory();
+    const QString pdf = QDir::current().filePath(QStringLiteral("bench.pdf"));
+    report(QStringLiteral("print Item List to a PDF file, 10,000 items"),
+           medianMs(
+               3, [] {},
+               [&] {
+                   QPrinter printer(QPrinter::ScreenResolution);
+                   printReport(&store, QStringLiteral("ItemList"), QDate::currentDate(),
+                               pdfPrinter(&printer, pdf));
+               }),
+           QStringLiteral("ms"), 5000);
+    report(QStringLiteral(
+               "reference: the whole HTML printed by QTextDocument, Item List, 10,000 items"),
+           medianMs(
+               1, [] {},
+               [&] {
+                   QPrinter printer(QPrinter::ScreenResolution);
+                   QTextDocument document;
+                   document.setHtml(
+                       buildReport(&store, QStringLiteral("ItemList"), QDate::currentDate()));
+                   document.print(pdfPrinter(&printer, pdf));
+               }),
+           QStringLiteral("ms"));
+    report(
+        QStringLiteral("peak memory, picture report shown and printed, 10,000 items, 200 photos"),
+        double(childFigure(QStringLiteral("--peak-report"), withPictures)) / 1024.0,
+        QStringLiteral("MB"), 300);
+}
+
+} // namespace
+
+// Debug traces (for example one line per converted item) would measure the terminal.
+void quiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    // The offscreen platform's notice about size hints says nothing here either.
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        !message.contains(QLatin1String("propagateSizeHints")))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler(quiet);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    if (argc == 3 && std::strcmp(argv[1], "--peak-open") == 0)
+        return peakOpenMode(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && std::strcmp(argv[1], "--write-inventory") == 0) {
+        BenchInventory::Shape shape;
+        shape.items = QByteArray(argv[3]).toInt();
+        BenchInventory::writeInventory(QString::fromLocal8Bit(argv[2]), shape, dir.path());
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--edit-growth") == 0)
+        return editGrowthMode(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "--peak-report") == 0)
+        return peakReportMode(QString::fromLocal8Bit(argv[2]));
+    const bool onlyReports = argc == 2 && std::strcmp(argv[1], "--reports") == 0;
+
+    std::printf("Generating inventories in %s ...\n", qPrintable(dir.path()));
+    std::fflush(stdout);
+    const QString pictures = dir.filePath(QStringLiteral("pictures"));
+    QDir().mkpath(pictures);
+    BenchInventory::Shape shape;
+    shape.items = 1000;
+    shape.itemsInFirstCategory = 100;
+    const QString small = dir.filePath(QStringLiteral("items1k.vtro"));
+    BenchInventory::writeInventory(small, shape, pictures);
+    shape.items = 10000;
+    shape.itemsInFirstCategory = 1000;
+    const QString medium = dir.filePath(QStringLiteral("items10k.vtro"));
+    BenchInventory::writeInventory(medium, shape, pictures);
+    shape.pictures = 200;
+    const QString withPictures = dir.filePath(QStringLiteral("items10k-pictures.vtro"));
+    BenchInventory::writeInventory(withPictures, shape, pictures);
+    shape.items = 100000;
+    shape.pictures = 0;
+    const QString large = dir.filePath(QStringLiteral("items100k.vtro"));
+    BenchInventory::writeInventory(large, shape, pictures);
+    const QString old = dir.filePath(QStringLiteral("old12.vtro"));
+    BenchInventory::writeOldInventory(old, 5000, 20);
+    const QString work = dir.filePath(QStringLiteral("work.vtro"));
+
+    std::printf("Measuring (medians):\n");
+    if (!onlyReports)
+        benchCommands(small, medium, large, withPictures, old, work);
+    benchReportFigures(small, medium, withPictures);
 
     std::printf("\n| figure | median | target |\n|---|---|---|\n");
     for (const Figure &figure : figures) {

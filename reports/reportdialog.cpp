@@ -1,21 +1,23 @@
 #include "reports/reportdialog.h"
 
-#include "reports/reporthtml.h"
-#include "reports/reportpictures.h"
-#include "reports/reportprinting.h"
+#include "reports/reportprintjob.h"
+#include "reports/reportsections.h"
+#include "reports/reportview.h"
 #include "ui_reportdialog.h"
 
 #include <QDate>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QTreeWidgetItem>
 
 ReportDialog::ReportDialog(QWidget *parent, Qt::WindowFlags flags, InventoryStore *store)
     : QDialog(parent, flags), ui(std::make_unique<Ui::ReportDialogClass>()), store(store),
-      printer(QPrinter::ScreenResolution)
+      printer(QPrinter::ScreenResolution), view(nullptr)
 {
     ui->setupUi(this);
+    view = new ReportView(ui->reportTextBrowser, &pictures, this);
     ui->reportsTreeWidget->setHeaderLabels({QStringLiteral("Reports")});
     printer.setFullPage(true);
     ui->reportTextBrowser->setHtml(
@@ -45,6 +47,13 @@ void ReportDialog::fillReportsTree()
     }
 }
 
+void ReportDialog::hideEvent(QHideEvent *event)
+{
+    // Closing stops a report that is still arriving.
+    view->stop();
+    QDialog::hideEvent(event);
+}
+
 void ReportDialog::on_reportsTreeWidget_itemClicked(QTreeWidgetItem *, int)
 {
     updateReportId();
@@ -61,14 +70,9 @@ void ReportDialog::updateReportId()
 
 void ReportDialog::showSelectedReport()
 {
-    // Laying out thousands of rows takes seconds: show that the dialog works.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    ui->reportTextBrowser->setText(QString());
-    reportHtml = buildReport(store, reportId, QDate::currentDate());
-    if (reportHtml.contains(QLatin1String("<img")))
-        addReportPictures(ui->reportTextBrowser->document(), store);
-    ui->reportTextBrowser->setHtml(reportHtml);
-    QGuiApplication::restoreOverrideCursor();
+    // The view empties the browser: it shows a new, empty document.
+    reportDate = QDate::currentDate();
+    view->show(reportContent(store, reportId, reportDate));
 }
 
 void ReportDialog::on_printButton_clicked()
@@ -78,12 +82,22 @@ void ReportDialog::on_printButton_clicked()
 
 void ReportDialog::printReport()
 {
-    // What is printed is the report built last, not the browser's page.
+    // What is printed is the report picked last, whole, however much of it
+    // has arrived in the browser.
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    QProgressDialog progress(tr("Printing the report..."), tr("Cancel"), 0, 1, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    ReportPrintJob job(store, reportId, reportDate, &pictures);
+    job.setProgress([&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    });
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    printReportHtml(reportHtml, &printer, store);
+    job.print(&printer);
     QGuiApplication::restoreOverrideCursor();
 }
 

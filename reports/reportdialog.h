@@ -1,5 +1,8 @@
 #pragma once
 
+#include "reports/reportpictures.h"
+
+#include <QDate>
 #include <QDialog>
 #include <QPrinter>
 #include <QString>
@@ -8,13 +11,15 @@
 
 class InventoryStore;
 class QTreeWidgetItem;
+class ReportView;
 
 namespace Ui {
 class ReportDialogClass;
 }
 
 // Shows the five reports of the open inventory, one at a time, and prints
-// the one shown. Every pick builds the report anew from the store's records.
+// the one picked last. Every pick builds the report anew from the store's
+// records; a long report arrives in parts while the dialog keeps answering.
 class ReportDialog : public QDialog
 {
     Q_OBJECT
@@ -22,6 +27,9 @@ class ReportDialog : public QDialog
 public:
     ReportDialog(QWidget *parent, Qt::WindowFlags flags, InventoryStore *store);
     ~ReportDialog() override;
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void on_printButton_clicked();
@@ -37,7 +45,11 @@ private:
     std::unique_ptr<Ui::ReportDialogClass> ui;
     InventoryStore *store;
     QString reportId;
-    QString reportHtml;
+    // The date of the report picked last: what Print prints.
+    QDate reportDate;
     // Lives as long as the dialog, so the print settings carry over between prints.
     QPrinter printer;
+    // Pictures are decoded once per dialog, not at every pick or print.
+    ReportPictureCache pictures;
+    ReportView *view;
 };

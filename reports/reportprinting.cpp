@@ -1,16 +1,12 @@
 #include "reports/reportprinting.h"
 
 #include "reports/reportpictures.h"
+#include "reports/reportprintjob.h"
 
-#include <QPrinter>
-#include <QString>
-#include <QTextDocument>
-
-void printReportHtml(const QString &html, QPrinter *printer, InventoryStore *store)
+void printReport(InventoryStore *store, const QString &reportId, const QDate &reportDate,
+                 QPrinter *printer)
 {
-    QTextDocument document;
-    if (html.contains(QLatin1String("<img")))
-        addReportPictures(&document, store);
-    document.setHtml(html);
-    document.print(printer);
+    ReportPictureCache pictures;
+    ReportPrintJob job(store, reportId, reportDate, &pictures);
+    job.print(printer);
 }

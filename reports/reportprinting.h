@@ -1,10 +1,12 @@
 #pragma once
 
 class InventoryStore;
+class QDate;
 class QPrinter;
 class QString;
 
-// Lays a report's HTML out as a text document and prints it on printer, with
-// whatever output the printer was given (a device or a PDF file). The
-// pictures come from the store's items at report size.
-void printReportHtml(const QString &html, QPrinter *printer, InventoryStore *store);
+// Prints on printer exactly what the report dialog's Print button prints
+// after that report was picked on that date, with whatever output the printer
+// was given (a device or a PDF file).
+void printReport(InventoryStore *store, const QString &reportId, const QDate &reportDate,
+                 QPrinter *printer);

@@ -181,7 +181,8 @@ void BadPicturesTest::unreadablePictureShowsStandIn()
 
     // The report with pictures.
     QTextDocument report;
-    addReportPictures(&report, &store);
+    ReportPictureCache pictures;
+    addReportPictures(&report, {path}, &pictures);
     report.setHtml(buildReport(&store, QStringLiteral("ItemListWithImage"), QDate(2026, 1, 2)));
     verifyStandIn(&report, path, QSize(reportPictureBox, reportPictureBox), "report");
     QVERIFY(answerer.unexpected.isEmpty());

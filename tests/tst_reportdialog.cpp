@@ -1,17 +1,20 @@
 #include "modalanswerer.h"
 #include "model/valueformat.h"
+#include "pdfpages.h"
 #include "reports/reportdialog.h"
 #include "reports/reporthtml.h"
+#include "reports/reportpictures.h"
 #include "reports/reportprinting.h"
+#include "reports/reportprintjob.h"
+#include "reports/reportview.h"
 #include "storage/inventorystore.h"
 #include "testfiles.h"
 
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -19,30 +22,55 @@
 
 namespace {
 
-// The text of a PDF file as pdftotext reads it.
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    process.waitForFinished(60000);
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                          QRegularExpression::MultilineOption);
-    return pages.match(info).captured(1).toInt();
-}
-
 QString itemName(int number)
 {
     return QStringLiteral("Widget%1").arg(number, 4, 10, QLatin1Char('0'));
+}
+
+// Inventory statements for items 1..count in 5 categories and 4 locations,
+// written in one transaction so that the sqlite3 tool is quick about them.
+QString itemsSql(int count)
+{
+    QString sql = QStringLiteral("BEGIN;");
+    for (int category = 1; category <= 5; ++category)
+        sql += QStringLiteral("INSERT INTO category VALUES (%1, 'Section%1', 0);").arg(category);
+    for (int location = 1; location <= 4; ++location)
+        sql += QStringLiteral("INSERT INTO location VALUES (%1, 'Room%1', 0);").arg(location);
+    for (int number = 1; number <= count; ++number) {
+        sql += QStringLiteral("INSERT INTO item VALUES (%1, '%2', 'Acme', 'M1', %3, %4, 'S%1', "
+                              "'2024-03-07', 1, 2.5, '', 0);")
+                   .arg(number)
+                   .arg(itemName(number))
+                   .arg(number % 5 + 1)
+                   .arg(number % 4 + 1);
+    }
+    return sql + QStringLiteral("COMMIT;");
+}
+
+// The item names 1..count that text does not hold exactly once, or (when
+// ascending) not after the names before them.
+QStringList itemsNotOnce(const QString &text, int count, bool ascending)
+{
+    QStringList wrong;
+    qsizetype previous = -1;
+    for (int number = 1; number <= count; ++number) {
+        const qsizetype at = text.indexOf(itemName(number));
+        if (text.count(itemName(number)) != 1 || (ascending && at < previous))
+            wrong << itemName(number);
+        previous = std::max(previous, at);
+    }
+    return wrong;
+}
+
+bool groupsItems(const QString &reportId)
+{
+    return reportId.startsWith(QLatin1String("ItemsBy"));
+}
+
+// The words of a text, whatever the blocks and tables around them.
+QStringList words(const QString &text)
+{
+    return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -67,6 +95,16 @@ private slots:
     void picturesAreHandedOverAtReportSize();
     void largeReportPrintsEveryItem_data();
     void largeReportPrintsEveryItem();
+    void shownReportHoldsEveryItemInOrder_data();
+    void shownReportHoldsEveryItemInOrder();
+    void secondPickReplacesReportStillArriving();
+    void printDuringArrivalPrintsWholeReport();
+    void closingStopsArrival();
+    void picturesAreDecodedOncePerDialog();
+    void cancelledPrintLeavesNoFile_data();
+    void cancelledPrintLeavesNoFile();
+    void continuedPagesRepeatColumnTitles_data();
+    void continuedPagesRepeatColumnTitles();
 
 private:
     void load(const QString &extraSql);
@@ -215,9 +253,9 @@ void ReportDialogTest::printWithNothingPickedPrintsEmptyDocument()
     QVERIFY(answerer.waitAllAnswered());
     QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
     QVERIFY(QFileInfo::exists(pdf));
-    QCOMPARE(pdfPageCount(pdf), 1);
+    QCOMPARE(PdfPages::pageCount(pdf), 1);
     // At most the page number that the document's printing adds.
-    const QString text = pdfText(pdf).simplified();
+    const QString text = PdfPages::text(pdf).simplified();
     QVERIFY2(text.isEmpty() || text == QLatin1String("1"), qPrintable(text));
     QVERIFY(dialog.isVisible());
 }
@@ -240,7 +278,7 @@ void ReportDialogTest::printKeepsSettingsWhileOpen()
         printToFile(answerer, pdf);
         printButton->click();
         QVERIFY(answerer.waitAllAnswered());
-        const QString text = pdfText(pdf);
+        const QString text = PdfPages::text(pdf);
         QVERIFY2(text.contains(QStringLiteral("Report Summary")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Hammer")));
 
@@ -329,39 +367,222 @@ void ReportDialogTest::largeReportPrintsEveryItem()
     QFETCH(QString, reportId);
     QFETCH(int, minPages);
     QFETCH(int, maxPages);
-    QString sql;
-    for (int category = 1; category <= 5; ++category)
-        sql += QStringLiteral("INSERT INTO category VALUES (%1, 'Section%1', 0);").arg(category);
-    for (int location = 1; location <= 4; ++location)
-        sql += QStringLiteral("INSERT INTO location VALUES (%1, 'Room%1', 0);").arg(location);
-    for (int number = 1; number <= 1000; ++number) {
-        sql += QStringLiteral("INSERT INTO item VALUES (%1, '%2', 'Acme', 'M1', %3, %4, 'S%1', "
-                              "'2024-03-07', 1, 2.5, '', 0);")
-                   .arg(number)
-                   .arg(itemName(number))
-                   .arg(number % 5 + 1)
-                   .arg(number % 4 + 1);
-    }
-    load(sql);
+    load(itemsSql(1000));
 
     const QString pdf = m_dir->filePath(QStringLiteral("large.pdf"));
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setFullPage(true);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    printReportHtml(buildReport(m_store, reportId, QDate::currentDate()), &printer, m_store);
+    printReport(m_store, reportId, QDate::currentDate(), &printer);
 
-    const QString text = pdfText(pdf);
-    QStringList missing;
-    for (int number = 1; number <= 1000; ++number) {
-        if (text.count(itemName(number)) != 1)
-            missing << itemName(number);
-    }
-    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+    const QString text = PdfPages::text(pdf);
+    const QStringList wrong = itemsNotOnce(text, 1000, !groupsItems(reportId));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
     QVERIFY(text.contains(QStringLiteral("Total Items:")));
     QVERIFY(text.contains(QStringLiteral("$2,500.00")));
-    const int pages = pdfPageCount(pdf);
+    const int pages = PdfPages::pageCount(pdf);
     QVERIFY2(pages >= minPages && pages <= maxPages, qPrintable(QString::number(pages)));
+}
+
+void ReportDialogTest::shownReportHoldsEveryItemInOrder_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("reportId");
+    QTest::newRow("ItemList") << 0 << "ItemList";
+    QTest::newRow("FullItemList") << 1 << "FullItemList";
+    QTest::newRow("ItemListWithImage") << 2 << "ItemListWithImage";
+    QTest::newRow("ItemsByCategory") << 3 << "ItemsByCategory";
+    QTest::newRow("ItemsByLocation") << 4 << "ItemsByLocation";
+}
+
+void ReportDialogTest::shownReportHoldsEveryItemInOrder()
+{
+    // A report shown in parts says what its HTML says, word for word.
+    QFETCH(int, row);
+    QFETCH(QString, reportId);
+    load(itemsSql(1000));
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<ReportView *>();
+    QVERIFY(view);
+    QSignalSpy arrived(view, &ReportView::arrived);
+    clickRow(dialog, row);
+    QVERIFY(view->isArriving());
+    QVERIFY(arrived.wait(60000));
+    QVERIFY(!view->isArriving());
+
+    const QString shown =
+        dialog.findChild<QTextBrowser *>(QStringLiteral("reportTextBrowser"))->toPlainText();
+    const QStringList wrong = itemsNotOnce(shown, 1000, !groupsItems(reportId));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
+    QTextDocument plain;
+    plain.setHtml(buildReport(m_store, reportId, QDate::currentDate()));
+    QCOMPARE(words(shown), words(plain.toPlainText()));
+}
+
+void ReportDialogTest::secondPickReplacesReportStillArriving()
+{
+    load(itemsSql(1000));
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<ReportView *>();
+    QSignalSpy arrived(view, &ReportView::arrived);
+    clickRow(dialog, 1);
+    QVERIFY(view->isArriving());
+    clickRow(dialog, 3);
+    QVERIFY(arrived.wait(60000));
+    QTest::qWait(50);
+    QCOMPARE(arrived.count(), 1);
+
+    const QString shown =
+        dialog.findChild<QTextBrowser *>(QStringLiteral("reportTextBrowser"))->toPlainText();
+    QVERIFY(shown.contains(QStringLiteral("Report:\nItems By Category")));
+    QVERIFY(!shown.contains(QStringLiteral("Full Item List")));
+    QVERIFY(!shown.contains(QStringLiteral("Serial Number")));
+    QCOMPARE(shown.count(QStringLiteral("Report Summary")), 1);
+    const QStringList wrong = itemsNotOnce(shown, 1000, false);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
+}
+
+void ReportDialogTest::printDuringArrivalPrintsWholeReport()
+{
+    load(itemsSql(1000));
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<ReportView *>();
+    clickRow(dialog, 0);
+    QVERIFY(view->isArriving());
+
+    const QString pdf = m_dir->filePath(QStringLiteral("arriving.pdf"));
+    ModalAnswerer answerer;
+    printToFile(answerer, pdf);
+    // A slow machine sees the print's progress: let it run.
+    answerer.expect([](QWidget *) {});
+    dialog.findChild<QPushButton *>(QStringLiteral("printButton"))->click();
+    QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
+    const QStringList wrong = itemsNotOnce(PdfPages::text(pdf), 1000, true);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
+}
+
+void ReportDialogTest::closingStopsArrival()
+{
+    load(itemsSql(1000));
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<ReportView *>();
+    QSignalSpy arrived(view, &ReportView::arrived);
+    clickRow(dialog, 1);
+    QVERIFY(view->isArriving());
+    dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+    QVERIFY(!view->isArriving());
+    QTest::qWait(50);
+    QCOMPARE(arrived.count(), 0);
+}
+
+void ReportDialogTest::picturesAreDecodedOncePerDialog()
+{
+    // Once decoded, a picture stays what it was for the dialog's life: a
+    // second pick does not read the file again. A new dialog reads it anew.
+    const QString photo =
+        TestFiles::makePicture(m_dir->filePath(QStringLiteral("photo.png")), 800, 600);
+    load(QStringLiteral(
+             "INSERT INTO category VALUES (1, 'Art', 0);"
+             "INSERT INTO location VALUES (1, 'Hall', 0);"
+             "INSERT INTO item VALUES (1, 'Print', '', '', 1, 1, '', NULL, 1, 5, '%1', 0);")
+             .arg(photo));
+    const QUrl source(ValueFormat::imageSource(photo));
+    auto shownSize = [&source](ReportDialog &dialog) {
+        auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("reportTextBrowser"));
+        return browser->document()
+            ->resource(QTextDocument::ImageResource, source)
+            .value<QImage>()
+            .size();
+    };
+    {
+        ReportDialog dialog(nullptr, {}, m_store);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        clickRow(dialog, 2);
+        QCOMPARE(shownSize(dialog), QSize(200, 150));
+        TestFiles::makePicture(photo, 300, 600);
+        clickRow(dialog, 0);
+        clickRow(dialog, 2);
+        QCOMPARE(shownSize(dialog), QSize(200, 150));
+    }
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickRow(dialog, 2);
+    QCOMPARE(shownSize(dialog), QSize(100, 200));
+}
+
+void ReportDialogTest::cancelledPrintLeavesNoFile_data()
+{
+    // The job reports the 1008 rows it lays out, then one step per page.
+    QTest::addColumn<int>("cancelAt");
+    QTest::newRow("while laying out") << 500;
+    QTest::newRow("while painting pages") << 1010;
+}
+
+void ReportDialogTest::cancelledPrintLeavesNoFile()
+{
+    QFETCH(int, cancelAt);
+    load(itemsSql(1000));
+    const QString pdf = m_dir->filePath(QStringLiteral("cancelled.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setFullPage(true);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ReportPictureCache pictures;
+    ReportPrintJob job(m_store, QStringLiteral("ItemList"), QDate::currentDate(), &pictures);
+    int lastDone = 0;
+    job.setProgress([&lastDone, cancelAt](int done, int) {
+        lastDone = done;
+        return done < cancelAt;
+    });
+    QVERIFY(!job.print(&printer));
+    QVERIFY(lastDone >= cancelAt);
+    QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void ReportDialogTest::continuedPagesRepeatColumnTitles_data()
+{
+    QTest::addColumn<QString>("reportId");
+    QTest::addColumn<QString>("titles");
+    QTest::newRow("ItemList") << "ItemList"
+                              << "Item Name";
+    QTest::newRow("FullItemList") << "FullItemList"
+                                  << "Location";
+}
+
+void ReportDialogTest::continuedPagesRepeatColumnTitles()
+{
+    // Every page continues the one item table: each starts with its column
+    // titles and ends with its number.
+    QFETCH(QString, reportId);
+    QFETCH(QString, titles);
+    load(itemsSql(300));
+    const QString pdf = m_dir->filePath(QStringLiteral("titles.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setFullPage(true);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printReport(m_store, reportId, QDate::currentDate(), &printer);
+    const int pages = PdfPages::pageCount(pdf);
+    QVERIFY(pages >= 5);
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList lines =
+            PdfPages::pageText(pdf, page).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 2);
+        const QString top = lines.mid(0, 2).join(QLatin1Char('|'));
+        QVERIFY2(page == 1 || top.contains(titles), qPrintable(top));
+        QCOMPARE(lines.constLast().trimmed(), QString::number(page));
+    }
 }
 
 QTEST_MAIN(ReportDialogTest)

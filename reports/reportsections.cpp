@@ -1,0 +1,341 @@
+#include "reports/reportsections.h"
+
+#include "model/category.h"
+#include "model/item.h"
+#include "model/location.h"
+#include "model/valueformat.h"
+#include "reports/reportpictures.h"
+#include "storage/inventorystore.h"
+
+#include <QHash>
+#include <QLatin1String>
+#include <QSize>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QLatin1String separatorRow("<tr bgcolor='LightGrey' width='100%'><td height='5'></td></tr>");
+const QLatin1String groupEndRow("<tr width='100%'><td><br><br></td></tr>");
+const QLatin1String rowEnd("</td></tr>");
+const QLatin1String lightGrey("LightGrey");
+const QLatin1String white("White");
+const QStringList shortItemTitles = {QStringLiteral("Item Name"), QStringLiteral("Manufacturer"),
+                                     QStringLiteral("Category"),  QStringLiteral("Location"),
+                                     QStringLiteral("Quantity"),  QStringLiteral("Value")};
+const QStringList fullItemTitles = {
+    QStringLiteral("Item Name"),     QStringLiteral("Manufacturer"),
+    QStringLiteral("Model"),         QStringLiteral("Category"),
+    QStringLiteral("Location"),      QStringLiteral("Serial Number"),
+    QStringLiteral("Date Acquired"), QStringLiteral("Quantity"),
+    QStringLiteral("Value")};
+
+// "<td>", or "<td width='25%'>" when the column's width is given.
+QString cellOpening(const QList<int> &percentages, int column)
+{
+    if (column >= percentages.size())
+        return QStringLiteral("<td>");
+    return QStringLiteral("<td width='%1%'>").arg(percentages.at(column));
+}
+
+// A group of a grouped report: a category or a location and its items.
+struct ReportGroup
+{
+    QString name;
+    QList<const Item *> items;
+};
+
+// The texts that tell a grouped report's groups apart.
+struct GroupTexts
+{
+    QLatin1String titleRow;
+    QLatin1String nameRowOpening;
+    QLatin1String countRowOpening;
+    QLatin1String valueRowOpening;
+};
+
+QString labelRow(QLatin1String opening, const QString &value)
+{
+    return opening + value + rowEnd;
+}
+
+ReportSection outerRow(ReportSection::Kind kind, QLatin1String row)
+{
+    ReportSection section;
+    section.kind = kind;
+    section.rows << row;
+    return section;
+}
+
+// One run of one report: the sections written so far and the stripe colour.
+class SectionWriter
+{
+public:
+    SectionWriter(InventoryStore *store, ReportContent *content)
+        : m_store(store), m_content(content)
+    {
+    }
+
+    void appendSummary();
+    void appendShortItemList();
+    void appendFullItemList();
+    void appendItemBlocks();
+    void appendGroups(const QList<ReportGroup> &groups, const GroupTexts &texts);
+
+private:
+    static ReportSection itemTable(const QStringList &titles);
+    static void appendStripedRow(ReportSection *section, const QStringList &cells);
+    static void appendShortRow(ReportSection *section, const Item *item);
+    static QString pictureRow(const QString &path);
+
+    InventoryStore *m_store;
+    ReportContent *m_content;
+};
+
+void SectionWriter::appendSummary()
+{
+    double totalValue = 0.0;
+    for (const Item *item : std::as_const(m_store->items))
+        totalValue += double(item->quantity()) * item->itemValue();
+    ReportSection summary;
+    summary.rows = {
+        QStringLiteral("<tr><td><b><u>Report Summary</u></b></td><td></td></tr>"),
+        labelRow(QLatin1String("<tr><td><b>Report:</b></td><td>"), m_content->title),
+        labelRow(QLatin1String("<tr><td><b>Report Date:</b></td><td>"), m_content->reportDate),
+        labelRow(QLatin1String("<tr><td><b>Total Items:</b></td><td>"),
+                 QString::number(m_store->items.size())),
+        labelRow(QLatin1String("<tr><td><b>Total Categories:</b></td><td>"),
+                 QString::number(m_store->categories.size())),
+        labelRow(QLatin1String("<tr><td><b>Total Locations:</b></td><td>"),
+                 QString::number(m_store->locations.size())),
+        labelRow(QLatin1String("<tr><td><b>Total Value:</b></td><td>"),
+                 ValueFormat::moneyText(totalValue)),
+    };
+    m_content->sections << summary << outerRow(ReportSection::Kind::Separator, separatorRow);
+}
+
+ReportSection SectionWriter::itemTable(const QStringList &titles)
+{
+    ReportSection section;
+    section.kind = ReportSection::Kind::ItemTable;
+    section.titles = titles;
+    section.widestTexts = titles;
+    return section;
+}
+
+void SectionWriter::appendStripedRow(ReportSection *section, const QStringList &cells)
+{
+    for (int i = 0; i < cells.size(); ++i) {
+        if (cells.at(i).size() > section->widestTexts.at(i).size())
+            section->widestTexts[i] = cells.at(i);
+    }
+    section->cells << cells;
+}
+
+void SectionWriter::appendShortRow(ReportSection *section, const Item *item)
+{
+    appendStripedRow(section, {item->name(), item->manufacturer(), ValueFormat::categoryName(item),
+                               ValueFormat::locationName(item), QString::number(item->quantity()),
+                               ValueFormat::moneyText(item->itemValue())});
+}
+
+void SectionWriter::appendShortItemList()
+{
+    ReportSection section = itemTable(shortItemTitles);
+    section.cells.reserve(m_store->items.size());
+    for (const Item *item : std::as_const(m_store->items))
+        appendShortRow(&section, item);
+    m_content->sections << section;
+    m_content->endsInsideTable = true;
+}
+
+void SectionWriter::appendFullItemList()
+{
+    ReportSection section = itemTable(fullItemTitles);
+    section.cells.reserve(m_store->items.size());
+    for (const Item *item : std::as_const(m_store->items)) {
+        appendStripedRow(&section,
+                         {item->name(), item->manufacturer(), item->model(),
+                          ValueFormat::categoryName(item), ValueFormat::locationName(item),
+                          item->serialNumber(), ValueFormat::dateText(item->dateAcquired()),
+                          QString::number(item->quantity()),
+                          ValueFormat::moneyText(item->itemValue())});
+    }
+    m_content->sections << section;
+    m_content->endsInsideTable = true;
+}
+
+QString SectionWriter::pictureRow(const QString &path)
+{
+    const QSize natural = ValueFormat::pictureSize(path);
+    const QSize fitted = ValueFormat::fitImageSize(natural.width(), natural.height(),
+                                                   reportPictureBox, reportPictureBox);
+    return QLatin1String("<tr><td colspan='4'><img src='") + ValueFormat::imageSource(path) +
+           QLatin1String("' width='") + QString::number(fitted.width()) +
+           QLatin1String("' height='") + QString::number(fitted.height()) +
+           QLatin1String("'></td></tr>");
+}
+
+void SectionWriter::appendItemBlocks()
+{
+    m_content->sections.reserve(2 + 2 * m_store->items.size());
+    for (const Item *item : std::as_const(m_store->items)) {
+        ReportSection block;
+        block.kind = ReportSection::Kind::ItemBlock;
+        block.rows = {
+            QLatin1String("<tr><td><b>Item Name:</b></td><td>") + item->name() +
+                QLatin1String("</td><td><b>Serial Number:</b></td><td>") + item->serialNumber() +
+                rowEnd,
+            QLatin1String("<tr><td><b>Manufacturer:</b></td><td>") + item->manufacturer() +
+                QLatin1String("</td><td><b>Date Acquired:</b></td><td>") +
+                ValueFormat::dateText(item->dateAcquired()) + rowEnd,
+            QLatin1String("<tr><td><b>Model:</b></td><td>") + item->model() +
+                QLatin1String("</td><td><b>Quantity:</b></td><td>") +
+                QString::number(item->quantity()) + rowEnd,
+            QLatin1String("<tr><td><b>Category:</b></td><td>") + ValueFormat::categoryName(item) +
+                QLatin1String("</td><td><b>Item Value:</b></td><td>") +
+                ValueFormat::moneyText(item->itemValue()) + rowEnd,
+            QLatin1String("<tr><td><b>Location:</b></td><td>") + ValueFormat::locationName(item) +
+                QLatin1String("</td><td></td><td></td></tr>"),
+        };
+        if (!item->imageLocation().isEmpty()) {
+            block.rows << pictureRow(item->imageLocation());
+            block.picturePaths << item->imageLocation();
+        }
+        m_content->sections << block << outerRow(ReportSection::Kind::Separator, separatorRow);
+    }
+}
+
+void SectionWriter::appendGroups(const QList<ReportGroup> &groups, const GroupTexts &texts)
+{
+    for (const ReportGroup &group : groups) {
+        double groupValue = 0.0;
+        for (const Item *item : group.items)
+            groupValue += double(item->quantity()) * item->itemValue();
+        ReportSection summary;
+        summary.kind = ReportSection::Kind::GroupSummary;
+        summary.rows = {texts.titleRow, labelRow(texts.nameRowOpening, group.name),
+                        labelRow(texts.countRowOpening, QString::number(group.items.size())),
+                        labelRow(texts.valueRowOpening, ValueFormat::moneyText(groupValue))};
+        ReportSection items = itemTable(shortItemTitles);
+        for (const Item *item : group.items)
+            appendShortRow(&items, item);
+        m_content->sections << summary << items
+                            << outerRow(ReportSection::Kind::GroupEnd, groupEndRow);
+    }
+}
+
+// A group per category, in the category table's order, each with its items
+// in the item table's order. Items are sorted into groups by id in one pass.
+QList<ReportGroup> categoryGroups(InventoryStore *store)
+{
+    QHash<int, QList<const Item *>> members;
+    for (const Item *item : std::as_const(store->items)) {
+        if (item->category())
+            members[item->category()->id()].append(item);
+    }
+    QList<ReportGroup> groups;
+    groups.reserve(store->categories.size());
+    for (const Category *category : std::as_const(store->categories))
+        groups.append({category->name(), members.value(category->id())});
+    return groups;
+}
+
+QList<ReportGroup> locationGroups(InventoryStore *store)
+{
+    QHash<int, QList<const Item *>> members;
+    for (const Item *item : std::as_const(store->items)) {
+        if (item->location())
+            members[item->location()->id()].append(item);
+    }
+    QList<ReportGroup> groups;
+    groups.reserve(store->locations.size());
+    for (const Location *location : std::as_const(store->locations))
+        groups.append({location->name(), members.value(location->id())});
+    return groups;
+}
+
+QString reportTitle(const QString &reportId)
+{
+    if (reportId == QLatin1String("ItemList"))
+        return QStringLiteral("Item List");
+    if (reportId == QLatin1String("FullItemList"))
+        return QStringLiteral("Full Item List");
+    if (reportId == QLatin1String("ItemListWithImage"))
+        return QStringLiteral("Item List with Image");
+    if (reportId == QLatin1String("ItemsByCategory"))
+        return QStringLiteral("Items By Category");
+    if (reportId == QLatin1String("ItemsByLocation"))
+        return QStringLiteral("Items By Location");
+    return QString();
+}
+
+} // namespace
+
+QString ReportSection::headerRow(const QList<int> &percentages) const
+{
+    // The closing tags stand in this order in every printed report.
+    QString row = QStringLiteral("<tr>");
+    for (int column = 0; column < titles.size(); ++column) {
+        row += cellOpening(percentages, column);
+        row += QLatin1String("<b><u>");
+        row += titles.at(column);
+        row += QLatin1String("</b></u></td>");
+    }
+    row += QLatin1String("</tr>");
+    return row;
+}
+
+QString ReportSection::itemRow(int row, const QList<int> &percentages) const
+{
+    const QLatin1String colour = row % 2 == 0 ? lightGrey : white;
+    const QStringList &texts = cells.at(row);
+    QString html;
+    html.reserve(64 + 24 * int(texts.size()));
+    html += QLatin1String("<tr bgcolor='");
+    html += colour;
+    html += QLatin1String("' bordercolor='");
+    html += colour;
+    html += QLatin1String("'>");
+    for (int column = 0; column < texts.size(); ++column) {
+        html += cellOpening(percentages, column);
+        html += texts.at(column);
+        html += QLatin1String("</td>");
+    }
+    html += QLatin1String("</tr>");
+    return html;
+}
+
+ReportContent reportContent(InventoryStore *store, const QString &reportId, const QDate &reportDate)
+{
+    ReportContent content;
+    content.title = reportTitle(reportId);
+    if (content.title.isEmpty())
+        return content;
+    content.reportDate = reportDate.toString(Qt::TextDate);
+    SectionWriter writer(store, &content);
+    writer.appendSummary();
+    if (reportId == QLatin1String("ItemList")) {
+        writer.appendShortItemList();
+    } else if (reportId == QLatin1String("FullItemList")) {
+        writer.appendFullItemList();
+    } else if (reportId == QLatin1String("ItemListWithImage")) {
+        writer.appendItemBlocks();
+    } else if (reportId == QLatin1String("ItemsByCategory")) {
+        writer.appendGroups(
+            categoryGroups(store),
+            {QLatin1String("<tr><td><b><u>Category Summary</u></b></td><td></td></tr>"),
+             QLatin1String("<tr><td><b>Category Name:</b></td><td>"),
+             QLatin1String("<tr><td><b>Total Category Items:</b></td><td>"),
+             QLatin1String("<tr><td><b>Total Category Value:</b></td><td>")});
+    } else {
+        writer.appendGroups(
+            locationGroups(store),
+            {QLatin1String("<tr><td><b><u>Location Summary</u></b></td><td></td></tr>"),
+             QLatin1String("<tr><td><b>Location Name:</b></td><td>"),
+             QLatin1String("<tr><td><b>Total Location Items:</b></td><td>"),
+             QLatin1String("<tr><td><b>Total Location Value:</b></td><td>")});
+    }
+    return content;
+}

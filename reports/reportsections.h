@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class InventoryStore;
+
+// One row of a report's outer table, in the order the report reads: a nested
+// table (the summary, an item table, an item's block, a group's summary) or a
+// plain outer row (the grey separator, the blank row after a group).
+struct ReportSection
+{
+    enum class Kind
+    {
+        Summary,
+        Separator,
+        ItemTable,
+        ItemBlock,
+        GroupSummary,
+        GroupEnd
+    };
+
+    Kind kind = Kind::Summary;
+    // The <tr>...</tr> texts of a nested table that is not an item table; for
+    // an outer row, that row.
+    QStringList rows;
+    // An item table: its column titles and the cell texts of its striped rows.
+    QStringList titles;
+    QList<QStringList> cells;
+    // The longest text of each column of an item table, title included: what
+    // sets the column widths, the same in every part of a table shown in parts.
+    QStringList widestTexts;
+    // The picture paths the rows refer to.
+    QStringList picturePaths;
+
+    bool isOuterRow() const { return kind == Kind::Separator || kind == Kind::GroupEnd; }
+    // The column-title row of an item table and its striped rows, the stripes
+    // starting afresh with the table. With percentages, each cell says how
+    // wide its column is.
+    QString headerRow(const QList<int> &percentages = {}) const;
+    QString itemRow(int row, const QList<int> &percentages = {}) const;
+};
+
+// A whole report as sections; the title is empty for an unknown identifier.
+struct ReportContent
+{
+    QString title;
+    QString reportDate;
+    QList<ReportSection> sections;
+    // The list reports leave their item table open to the end of the document.
+    bool endsInsideTable = false;
+};
+
+// The report with that identifier over the store's records, dated reportDate.
+ReportContent reportContent(InventoryStore *store, const QString &reportId,
+                            const QDate &reportDate);

@@ -1,0 +1,76 @@
+#include "reports/reportview.h"
+
+#include "reports/reportdocumentbuilder.h"
+
+#include <QElapsedTimer>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Enough rows to fill a tall screen.
+constexpr int firstRows = 80;
+// Each later slice aims at this much time, so input and painting go on between.
+constexpr qint64 sliceNanoseconds = 25'000'000;
+constexpr int fewestRows = 20;
+constexpr int mostRows = 4000;
+
+} // namespace
+
+ReportView::ReportView(QTextBrowser *browser, ReportPictureCache *pictures, QObject *parent)
+    : QObject(parent), m_browser(browser), m_pictures(pictures)
+{
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, &ReportView::appendMore);
+}
+
+ReportView::~ReportView() = default;
+
+void ReportView::show(ReportContent content)
+{
+    stop();
+    // A fresh document: emptying a long report's document takes long, so the
+    // old one goes once the new report is on screen.
+    // The browser's own first document is deleted by the browser itself.
+    QTextDocument *old = m_browser->document();
+    if (old->parent() == m_browser)
+        old->deleteLater();
+    auto *document = new QTextDocument(m_browser);
+    document->setDefaultFont(m_browser->font());
+    m_browser->setDocument(document);
+    m_builder = std::make_unique<ReportDocumentBuilder>(document, std::move(content), m_pictures);
+    m_stepRows = firstRows;
+    appendMore();
+}
+
+void ReportView::stop()
+{
+    m_timer.stop();
+    m_builder.reset();
+}
+
+bool ReportView::isArriving() const
+{
+    return m_builder != nullptr;
+}
+
+void ReportView::appendMore()
+{
+    QElapsedTimer clock;
+    clock.start();
+    m_builder->append(m_stepRows);
+    if (m_builder->atEnd()) {
+        stop();
+        emit arrived();
+        return;
+    }
+    // Slices grow as the document does: each one costs a pass over all of it.
+    const qint64 spent = std::max<qint64>(clock.nsecsElapsed(), 1);
+    m_stepRows =
+        int(std::clamp<qint64>(m_stepRows * sliceNanoseconds / spent, fewestRows, mostRows));
+    m_stepRows = std::max(m_stepRows, m_builder->rowsAppended() / 8);
+    m_timer.start();
+}
