@@ -49,13 +49,13 @@ struct ReportGroup
 // The texts that tell a grouped report's groups apart.
 struct GroupTexts
 {
-    QLatin1String titleRow;
-    QLatin1String nameRowOpening;
-    QLatin1String countRowOpening;
-    QLatin1String valueRowOpening;
+    QString titleRow;
+    QString nameRowOpening;
+    QString countRowOpening;
+    QString valueRowOpening;
 };
 
-QString labelRow(QLatin1String opening, const QString &value)
+QString labelRow(const QString &opening, const QString &value)
 {
     return opening + value + rowEnd;
 }
@@ -226,33 +226,27 @@ void SectionWriter::appendGroups(const QList<ReportGroup> &groups, const GroupTe
     }
 }
 
-// A group per category, in the category table's order, each with its items
+// A group per section of the kind, in its table's order, each with its items
 // in the item table's order. Items are sorted into groups by id in one pass.
-QList<ReportGroup> categoryGroups(InventoryStore *store)
+QList<ReportGroup> sectionGroups(InventoryStore *store, SectionKind kind)
 {
     QHash<int, QList<const Item *>> members;
     for (const Item *item : std::as_const(store->items)) {
-        if (item->category())
-            members[item->category()->id()].append(item);
+        if (const Section *section = item->section(kind))
+            members[section->id()].append(item);
+    }
+    QList<const Section *> sections;
+    if (kind == SectionKind::Category) {
+        for (const Category *category : std::as_const(store->categories))
+            sections.append(category);
+    } else {
+        for (const Location *location : std::as_const(store->locations))
+            sections.append(location);
     }
     QList<ReportGroup> groups;
-    groups.reserve(store->categories.size());
-    for (const Category *category : std::as_const(store->categories))
-        groups.append({category->name(), members.value(category->id())});
-    return groups;
-}
-
-QList<ReportGroup> locationGroups(InventoryStore *store)
-{
-    QHash<int, QList<const Item *>> members;
-    for (const Item *item : std::as_const(store->items)) {
-        if (item->location())
-            members[item->location()->id()].append(item);
-    }
-    QList<ReportGroup> groups;
-    groups.reserve(store->locations.size());
-    for (const Location *location : std::as_const(store->locations))
-        groups.append({location->name(), members.value(location->id())});
+    groups.reserve(sections.size());
+    for (const Section *section : std::as_const(sections))
+        groups.append({section->name(), members.value(section->id())});
     return groups;
 }
 
@@ -322,20 +316,15 @@ ReportContent reportContent(InventoryStore *store, const QString &reportId, cons
         writer.appendFullItemList();
     } else if (reportId == QLatin1String("ItemListWithImage")) {
         writer.appendItemBlocks();
-    } else if (reportId == QLatin1String("ItemsByCategory")) {
-        writer.appendGroups(
-            categoryGroups(store),
-            {QLatin1String("<tr><td><b><u>Category Summary</u></b></td><td></td></tr>"),
-             QLatin1String("<tr><td><b>Category Name:</b></td><td>"),
-             QLatin1String("<tr><td><b>Total Category Items:</b></td><td>"),
-             QLatin1String("<tr><td><b>Total Category Value:</b></td><td>")});
     } else {
+        const bool byCategory = reportId == QLatin1String("ItemsByCategory");
+        const QString kind = byCategory ? QStringLiteral("Category") : QStringLiteral("Location");
         writer.appendGroups(
-            locationGroups(store),
-            {QLatin1String("<tr><td><b><u>Location Summary</u></b></td><td></td></tr>"),
-             QLatin1String("<tr><td><b>Location Name:</b></td><td>"),
-             QLatin1String("<tr><td><b>Total Location Items:</b></td><td>"),
-             QLatin1String("<tr><td><b>Total Location Value:</b></td><td>")});
+            sectionGroups(store, byCategory ? SectionKind::Category : SectionKind::Location),
+            {QStringLiteral("<tr><td><b><u>%1 Summary</u></b></td><td></td></tr>").arg(kind),
+             QStringLiteral("<tr><td><b>%1 Name:</b></td><td>").arg(kind),
+             QStringLiteral("<tr><td><b>Total %1 Items:</b></td><td>").arg(kind),
+             QStringLiteral("<tr><td><b>Total %1 Value:</b></td><td>").arg(kind)});
     }
     return content;
 }
