@@ -86,7 +86,7 @@ QString ItemDialog::previewHtml(const QString &path)
     const QSize fitted =
         store->fitImageSize(picture.width(), picture.height(), box.width() - previewMargin,
                             box.height() - previewMargin);
-    MissingPicture::supply(ui->itemimageTextBrowser->document(), path, fitted);
+    MissingPicture::supply(ui->itemimageTextBrowser->document(), path, picture, fitted);
     return QStringLiteral("<img src=\"") + ValueFormat::imageSource(path) +
            QStringLiteral("\" width='") + QString::number(fitted.width()) +
            QStringLiteral("' height='") + QString::number(fitted.height()) + QStringLiteral("'>");

@@ -209,7 +209,8 @@ void Vantoro::on_itemsTreeWidget_itemClicked(QTreeWidgetItem *, int)
     const QSize pane = ui->detailTextBrowser->size();
     const QSize pictureBox(int(pane.width() * 0.75), int(pane.height() * 0.75));
     // A picture that cannot be read gets the whole box (see itemDetailHtml).
-    MissingPicture::supply(ui->detailTextBrowser->document(), currentItem->imageLocation(),
+    const QString path = currentItem->imageLocation();
+    MissingPicture::supply(ui->detailTextBrowser->document(), path, ValueFormat::pictureSize(path),
                            pictureBox);
     ui->detailTextBrowser->setHtml(itemDetailHtml(store.get(), currentItem, pictureBox));
 }

@@ -39,14 +39,14 @@ QImage image(const QString &path, const QSize &size)
     return picture;
 }
 
-void supply(QTextDocument *document, const QString &path, const QSize &size)
+void supply(QTextDocument *document, const QString &path, const QSize &picture, const QSize &size)
 {
     if (path.isEmpty())
         return;
     // The document looks pictures up by the text of their src attribute; an
     // empty resource lets it load a picture that has become readable again.
     const QUrl source(ValueFormat::imageSource(path));
-    if (!ValueFormat::pictureSize(path).isEmpty())
+    if (!picture.isEmpty())
         document->addResource(QTextDocument::ImageResource, source, QVariant());
     else
         document->addResource(QTextDocument::ImageResource, source, image(path, size));

@@ -14,8 +14,9 @@ namespace MissingPicture {
 // A light frame with "Picture not found" and the file's name, drawn at size.
 QImage image(const QString &path, const QSize &size);
 // Gives document the stand-in at size as its resource for the <img> of path
-// when that picture cannot be read; a readable picture is left to the
-// document. The HTML stays as it is.
-void supply(QTextDocument *document, const QString &path, const QSize &size);
+// when that picture cannot be read (picture, the size the caller read from the
+// file, is empty); a readable picture is left to the document. The HTML stays
+// as it is.
+void supply(QTextDocument *document, const QString &path, const QSize &picture, const QSize &size);
 
 } // namespace MissingPicture

@@ -460,8 +460,6 @@ void ReportDialogTest::printDuringArrivalPrintsWholeReport()
     const QString pdf = m_dir->filePath(QStringLiteral("arriving.pdf"));
     ModalAnswerer answerer;
     printToFile(answerer, pdf);
-    // A slow machine sees the print's progress: let it run.
-    answerer.expect([](QWidget *) {});
     dialog.findChild<QPushButton *>(QStringLiteral("printButton"))->click();
     QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
     const QStringList wrong = itemsNotOnce(PdfPages::text(pdf), 1000, true);
