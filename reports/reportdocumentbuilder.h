@@ -2,43 +2,54 @@
 
 #include "reports/reportsections.h"
 
+#include <QHash>
 #include <QList>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 
+#include <memory>
+
+class QTextCursor;
 class QTextDocument;
 class QTextFrame;
 class ReportPictureCache;
+class ReportTextWidths;
 
-// Writes a report into a text document as a run of top-level tables, a number
-// of rows at a time. A document lays out and paints its top-level tables one
-// by one, so what has arrived can be shown while the rest follows; one outer
-// table holding the whole report, as its HTML has it, must be laid out whole
-// first. Long item tables are cut into consecutive tables with the same
-// column widths, so their columns stay in line.
+// Writes a report into a text document, a number of rows at a time, so that
+// what has arrived can be shown while the rest follows. The rows of item
+// tables and the items' blocks are paragraphs whose columns stand at tab
+// stops: the document lays a paragraph out many times faster than a table
+// row, whose every cell it lays out twice. A row with a text too wide for its
+// column, or one the report's HTML would read otherwise, is written as a
+// table row with the same column widths, which wraps its texts. Summaries
+// stay tables.
 class ReportDocumentBuilder
 {
 public:
-    // Where a section, or a part of an item table, stands in the document.
+    // Where a section, or a run of an item table's rows, stands in the document.
     struct Part
     {
-        // The item table's part or the nested table of the section; for an
-        // outer row, the table whose row outerRow it is.
-        QTextFrame *frame = nullptr;
+        // A table: a summary, an item's block or item rows written as a table;
+        // null for a paragraph.
+        QTextFrame *table = nullptr;
+        // Where the paragraph or table starts.
+        int position = -1;
         int section = 0;
-        // For a part of an item table: the first row it holds (the column
-        // titles stand above that row in the table's first part).
-        int firstRow = 0;
-        bool hasHeader = false;
-        int outerRow = -1;
+        // For an item table: the first row the part holds, or for its column
+        // titles the row they stand above.
+        int row = 0;
+        bool isHeader = false;
     };
 
     ReportDocumentBuilder(QTextDocument *document, ReportContent content,
                           ReportPictureCache *pictures);
+    ~ReportDocumentBuilder();
 
     // Starts the document at a row of the report instead of its beginning; an
     // item table begun in the middle gets its column titles first.
     void startAt(int section, int row);
-    // Appends about this many more rows (whole nested tables of the report
-    // count as their rows).
+    // Appends about this many more rows (an item's block or a summary counts
+    // as its rows).
     void append(int rows);
     bool atEnd() const;
     int rowsAppended() const { return m_rowsAppended; }
@@ -50,12 +61,49 @@ public:
     const QList<Part> &parts() const { return m_parts; }
 
 private:
-    void appendItemRows(const ReportSection &section, int rows, QString *html, QList<Part> *parts);
+    // Where the columns of a table or of the items' blocks stand, in pixels
+    // of the document's device.
+    struct Columns
+    {
+        QList<double> widths;
+        // The widths for a table's cells, in screen pixels.
+        QList<int> htmlWidths;
+        QTextBlockFormat format;
+        // The LightGrey and White rows of an item table.
+        QTextBlockFormat stripes[2];
+    };
+    // Which texts of a row are bold: the column titles, or the labels of an
+    // item's block (every other column, from the first).
+    enum class Bold
+    {
+        None,
+        Labels,
+        All
+    };
+
+    const Columns &columns(const ReportSection &section);
+    bool fits(const QStringList &texts, const Columns &columns, Bold bold);
+    void appendItemRows(QTextCursor *cursor, const ReportSection &section, int rows);
+    void appendItemBlock(QTextCursor *cursor, const ReportSection &section);
+    void appendParagraph(QTextCursor *cursor, const QTextBlockFormat &format, const QString &text);
+    void appendRow(QTextCursor *cursor, const QStringList &texts, const QTextCharFormat &even,
+                   const QTextCharFormat &odd);
+    void appendTable(QTextCursor *cursor, const QString &rows, int row, bool isHeader);
+    void endParagraph(QTextCursor *cursor, const Part &part);
 
     QTextDocument *m_document;
     ReportContent m_content;
     ReportPictureCache *m_pictures;
+    std::unique_ptr<ReportTextWidths> m_widths;
+    std::unique_ptr<ReportTextWidths> m_boldWidths;
+    QHash<int, Columns> m_columns;
+    QTextCharFormat m_plain;
+    QTextCharFormat m_bold;
+    QTextCharFormat m_title;
+    QTextBlockFormat m_separator;
     QList<Part> m_parts;
+    // The parts of this append that are tables.
+    QList<int> m_tablesDue;
     int m_section = 0;
     int m_row = 0;
     int m_rowsAppended = 0;

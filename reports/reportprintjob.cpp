@@ -138,16 +138,17 @@ QList<ReportUnit> ReportPrintJob::units(const QTextDocument &document,
     QList<int> headers(builder.content().sections.size(), -1);
     for (const ReportDocumentBuilder::Part &part : builder.parts()) {
         const ReportSection &section = builder.content().sections.at(part.section);
-        const auto *table = qobject_cast<const QTextTable *>(part.frame);
-        if (part.outerRow >= 0 && table) {
-            const QRectF row = layout->blockBoundingRect(
-                table->cellAt(part.outerRow, 0).firstCursorPosition().block());
-            units.append({row.top(), row.bottom(), false, -1});
-            origins->append({part.section, 0});
+        const QRectF box = part.table
+                               ? layout->frameBoundingRect(part.table)
+                               : layout->blockBoundingRect(document.findBlock(part.position));
+        if (part.isHeader) {
+            // Column titles stay with the first row below them.
+            headers[part.section] = int(units.size());
+            units.append({box.top(), box.bottom(), true, -1});
+            origins->append({part.section, part.row});
             continue;
         }
-        const QRectF box = layout->frameBoundingRect(part.frame);
-        if (section.kind != ReportSection::Kind::ItemTable || !table) {
+        if (section.kind != ReportSection::Kind::ItemTable) {
             // A group's summary stays with its column titles, an item's block
             // with the separator below it.
             const bool keep = section.kind == ReportSection::Kind::GroupSummary ||
@@ -156,18 +157,17 @@ QList<ReportUnit> ReportPrintJob::units(const QTextDocument &document,
             origins->append({part.section, 0});
             continue;
         }
+        const auto *table = qobject_cast<const QTextTable *>(part.table);
+        if (!table) {
+            units.append({box.top(), box.bottom(), false, headers.at(part.section)});
+            origins->append({part.section, part.row});
+            continue;
+        }
         const QList<double> tops = rowTops(table, layout, box.top());
         for (int row = 0; row < tops.size(); ++row) {
             const double bottom = row + 1 < tops.size() ? tops.at(row + 1) : box.bottom();
-            if (part.hasHeader && row == 0) {
-                // Column titles stay with the first row below them.
-                headers[part.section] = int(units.size());
-                units.append({tops.at(row), bottom, true, -1});
-                origins->append({part.section, part.firstRow});
-            } else {
-                units.append({tops.at(row), bottom, false, headers.at(part.section)});
-                origins->append({part.section, part.firstRow + row - (part.hasHeader ? 1 : 0)});
-            }
+            units.append({tops.at(row), bottom, false, headers.at(part.section)});
+            origins->append({part.section, part.row + row});
         }
     }
     return units;

@@ -31,12 +31,12 @@ const QStringList fullItemTitles = {
     QStringLiteral("Date Acquired"), QStringLiteral("Quantity"),
     QStringLiteral("Value")};
 
-// "<td>", or "<td width='25%'>" when the column's width is given.
-QString cellOpening(const QList<int> &percentages, int column)
+// "<td>", or "<td width='120'>" when the column's width in pixels is given.
+QString cellOpening(const QList<int> &widths, int column)
 {
-    if (column >= percentages.size())
+    if (column >= widths.size())
         return QStringLiteral("<td>");
-    return QStringLiteral("<td width='%1%'>").arg(percentages.at(column));
+    return QStringLiteral("<td width='%1'>").arg(widths.at(column));
 }
 
 // A group of a grouped report: a category or a location and its items.
@@ -87,7 +87,7 @@ private:
     static ReportSection itemTable(const QStringList &titles);
     static void appendStripedRow(ReportSection *section, const QStringList &cells);
     static void appendShortRow(ReportSection *section, const Item *item);
-    static QString pictureRow(const QString &path);
+    static QString pictureRow(const QString &path, const QSize &fitted);
 
     InventoryStore *m_store;
     ReportContent *m_content;
@@ -166,11 +166,8 @@ void SectionWriter::appendFullItemList()
     m_content->endsInsideTable = true;
 }
 
-QString SectionWriter::pictureRow(const QString &path)
+QString SectionWriter::pictureRow(const QString &path, const QSize &fitted)
 {
-    const QSize natural = ValueFormat::pictureSize(path);
-    const QSize fitted = ValueFormat::fitImageSize(natural.width(), natural.height(),
-                                                   reportPictureBox, reportPictureBox);
     return QLatin1String("<tr><td colspan='4'><img src='") + ValueFormat::imageSource(path) +
            QLatin1String("' width='") + QString::number(fitted.width()) +
            QLatin1String("' height='") + QString::number(fitted.height()) +
@@ -180,31 +177,50 @@ QString SectionWriter::pictureRow(const QString &path)
 void SectionWriter::appendItemBlocks()
 {
     m_content->sections.reserve(2 + 2 * m_store->items.size());
+    // The longest values of every block, which set the widths of the value
+    // columns (the labels are the same in every block).
+    QStringList widest(4);
+    const qsizetype first = m_content->sections.size();
     for (const Item *item : std::as_const(m_store->items)) {
         ReportSection block;
         block.kind = ReportSection::Kind::ItemBlock;
-        block.rows = {
-            QLatin1String("<tr><td><b>Item Name:</b></td><td>") + item->name() +
-                QLatin1String("</td><td><b>Serial Number:</b></td><td>") + item->serialNumber() +
-                rowEnd,
-            QLatin1String("<tr><td><b>Manufacturer:</b></td><td>") + item->manufacturer() +
-                QLatin1String("</td><td><b>Date Acquired:</b></td><td>") +
-                ValueFormat::dateText(item->dateAcquired()) + rowEnd,
-            QLatin1String("<tr><td><b>Model:</b></td><td>") + item->model() +
-                QLatin1String("</td><td><b>Quantity:</b></td><td>") +
-                QString::number(item->quantity()) + rowEnd,
-            QLatin1String("<tr><td><b>Category:</b></td><td>") + ValueFormat::categoryName(item) +
-                QLatin1String("</td><td><b>Item Value:</b></td><td>") +
-                ValueFormat::moneyText(item->itemValue()) + rowEnd,
-            QLatin1String("<tr><td><b>Location:</b></td><td>") + ValueFormat::locationName(item) +
-                QLatin1String("</td><td></td><td></td></tr>"),
+        block.cells = {
+            {QStringLiteral("Item Name:"), item->name(), QStringLiteral("Serial Number:"),
+             item->serialNumber()},
+            {QStringLiteral("Manufacturer:"), item->manufacturer(),
+             QStringLiteral("Date Acquired:"), ValueFormat::dateText(item->dateAcquired())},
+            {QStringLiteral("Model:"), item->model(), QStringLiteral("Quantity:"),
+             QString::number(item->quantity())},
+            {QStringLiteral("Category:"), ValueFormat::categoryName(item),
+             QStringLiteral("Item Value:"), ValueFormat::moneyText(item->itemValue())},
+            {QStringLiteral("Location:"), ValueFormat::locationName(item), QString(), QString()},
         };
+        block.rows.reserve(6);
+        for (const QStringList &cells : std::as_const(block.cells)) {
+            QString row = QLatin1String("<tr><td><b>") + cells.at(0) +
+                          QLatin1String("</b></td><td>") + cells.at(1);
+            // The last row has no second label: its cells stay empty.
+            if (cells.at(2).isEmpty())
+                row += QLatin1String("</td><td></td><td>");
+            else
+                row += QLatin1String("</td><td><b>") + cells.at(2) + QLatin1String("</b></td><td>");
+            block.rows << row + cells.at(3) + rowEnd;
+            for (int column : {1, 3}) {
+                if (cells.at(column).size() > widest.at(column).size())
+                    widest[column] = cells.at(column);
+            }
+        }
         if (!item->imageLocation().isEmpty()) {
-            block.rows << pictureRow(item->imageLocation());
+            const QSize natural = ValueFormat::pictureSize(item->imageLocation());
+            block.pictureSize = ValueFormat::fitImageSize(natural.width(), natural.height(),
+                                                          reportPictureBox, reportPictureBox);
+            block.rows << pictureRow(item->imageLocation(), block.pictureSize);
             block.picturePaths << item->imageLocation();
         }
         m_content->sections << block << outerRow(ReportSection::Kind::Separator, separatorRow);
     }
+    for (qsizetype i = first; i < m_content->sections.size(); i += 2)
+        m_content->sections[i].widestTexts = widest;
 }
 
 void SectionWriter::appendGroups(const QList<ReportGroup> &groups, const GroupTexts &texts)
@@ -267,12 +283,12 @@ QString reportTitle(const QString &reportId)
 
 } // namespace
 
-QString ReportSection::headerRow(const QList<int> &percentages) const
+QString ReportSection::headerRow(const QList<int> &widths) const
 {
     // The closing tags stand in this order in every printed report.
     QString row = QStringLiteral("<tr>");
     for (int column = 0; column < titles.size(); ++column) {
-        row += cellOpening(percentages, column);
+        row += cellOpening(widths, column);
         row += QLatin1String("<b><u>");
         row += titles.at(column);
         row += QLatin1String("</b></u></td>");
@@ -281,7 +297,7 @@ QString ReportSection::headerRow(const QList<int> &percentages) const
     return row;
 }
 
-QString ReportSection::itemRow(int row, const QList<int> &percentages) const
+QString ReportSection::itemRow(int row, const QList<int> &widths) const
 {
     const QLatin1String colour = row % 2 == 0 ? lightGrey : white;
     const QStringList &texts = cells.at(row);
@@ -293,7 +309,7 @@ QString ReportSection::itemRow(int row, const QList<int> &percentages) const
     html += colour;
     html += QLatin1String("'>");
     for (int column = 0; column < texts.size(); ++column) {
-        html += cellOpening(percentages, column);
+        html += cellOpening(widths, column);
         html += texts.at(column);
         html += QLatin1String("</td>");
     }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -27,20 +28,24 @@ struct ReportSection
     // an outer row, that row.
     QStringList rows;
     // An item table: its column titles and the cell texts of its striped rows.
+    // An item's block: its rows of label, value, label, value.
     QStringList titles;
     QList<QStringList> cells;
-    // The longest text of each column of an item table, title included: what
-    // sets the column widths, the same in every part of a table shown in parts.
+    // The longest text of each column, title included: what sets the column
+    // widths, the same in every part of a table shown in parts and in every
+    // item's block of a report.
     QStringList widestTexts;
-    // The picture paths the rows refer to.
+    // The picture paths the rows refer to; an item's block shows its picture
+    // at this size below its rows.
     QStringList picturePaths;
+    QSize pictureSize;
 
     bool isOuterRow() const { return kind == Kind::Separator || kind == Kind::GroupEnd; }
     // The column-title row of an item table and its striped rows, the stripes
-    // starting afresh with the table. With percentages, each cell says how
-    // wide its column is.
-    QString headerRow(const QList<int> &percentages = {}) const;
-    QString itemRow(int row, const QList<int> &percentages = {}) const;
+    // starting afresh with the table. With widths, each cell says how many
+    // pixels wide its column is.
+    QString headerRow(const QList<int> &widths = {}) const;
+    QString itemRow(int row, const QList<int> &widths = {}) const;
 };
 
 // A whole report as sections; the title is empty for an unknown identifier.

@@ -10,13 +10,16 @@
 #include "storage/inventorystore.h"
 #include "testfiles.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -67,6 +70,21 @@ bool groupsItems(const QString &reportId)
     return reportId.startsWith(QLatin1String("ItemsBy"));
 }
 
+// Where each occurrence of text begins, across the document.
+QList<double> leftEdges(QTextDocument *document, const QString &text)
+{
+    QList<double> edges;
+    QTextCursor found = document->find(text);
+    while (!found.isNull()) {
+        const QTextBlock block = found.block();
+        const int at = found.selectionStart() - block.position();
+        const QTextLine line = block.layout()->lineForTextPosition(at);
+        edges << document->documentLayout()->blockBoundingRect(block).left() + line.cursorToX(at);
+        found = document->find(text, found);
+    }
+    return edges;
+}
+
 // The words of a text, whatever the blocks and tables around them.
 QStringList words(const QString &text)
 {
@@ -97,6 +115,8 @@ private slots:
     void largeReportPrintsEveryItem();
     void shownReportHoldsEveryItemInOrder_data();
     void shownReportHoldsEveryItemInOrder();
+    void textsKeepTheirWordsAndColumns_data();
+    void textsKeepTheirWordsAndColumns();
     void secondPickReplacesReportStillArriving();
     void printDuringArrivalPrintsWholeReport();
     void closingStopsArrival();
@@ -420,6 +440,62 @@ void ReportDialogTest::shownReportHoldsEveryItemInOrder()
     QTextDocument plain;
     plain.setHtml(buildReport(m_store, reportId, QDate::currentDate()));
     QCOMPARE(words(shown), words(plain.toPlainText()));
+}
+
+void ReportDialogTest::textsKeepTheirWordsAndColumns_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("reportId");
+    QTest::newRow("ItemList") << 0 << "ItemList";
+    QTest::newRow("FullItemList") << 1 << "FullItemList";
+    QTest::newRow("ItemListWithImage") << 2 << "ItemListWithImage";
+    QTest::newRow("ItemsByLocation") << 4 << "ItemsByLocation";
+}
+
+void ReportDialogTest::textsKeepTheirWordsAndColumns()
+{
+    // Markup, entities, runs of spaces and texts too wide for their column
+    // read as the HTML reads them, and every row's category stands in one
+    // column, the rows that wrap their texts included.
+    QFETCH(int, row);
+    QFETCH(QString, reportId);
+    const QString wide = QStringLiteral("Wide maker ").repeated(40).trimmed();
+    QString sql = QStringLiteral("INSERT INTO category VALUES (1, 'Kitchenware', 0);"
+                                 "INSERT INTO location VALUES (1, 'Pantry', 0);");
+    const QStringList makers = {QStringLiteral("Acme"),           QStringLiteral("Tom &amp; Jerry"),
+                                QStringLiteral("<i>Slanted</i>"), QStringLiteral("Harbor & Sons"),
+                                QStringLiteral("Spaced  out "),   wide,
+                                QStringLiteral("Plain")};
+    for (int number = 1; number <= makers.size(); ++number) {
+        sql += QStringLiteral("INSERT INTO item VALUES (%1, '%2', '%3', 'M1', 1, 1, 'S%1', "
+                              "'2024-03-07', 1, 2.5, '', 0);")
+                   .arg(number)
+                   .arg(itemName(number), makers.at(number - 1));
+    }
+    load(sql);
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.resize(1200, 800);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<ReportView *>();
+    QSignalSpy arrived(view, &ReportView::arrived);
+    clickRow(dialog, row);
+    QVERIFY(arrived.count() == 1 || arrived.wait(60000));
+
+    auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("reportTextBrowser"));
+    QTextDocument plain;
+    plain.setHtml(buildReport(m_store, reportId, QDate::currentDate()));
+    QCOMPARE(words(browser->toPlainText()), words(plain.toPlainText()));
+    QVERIFY(!browser->toPlainText().contains(QStringLiteral("&amp;")));
+    QVERIFY(!browser->toPlainText().contains(QStringLiteral("<i>")));
+    if (reportId.endsWith(QLatin1String("ItemList"))) {
+        for (const QString &text : {QStringLiteral("Widget"), QStringLiteral("Kitchenware")}) {
+            const QList<double> edges = leftEdges(browser->document(), text);
+            QCOMPARE(edges.size(), makers.size());
+            for (double edge : edges)
+                QVERIFY2(std::abs(edge - edges.constFirst()) <= 1.0, qPrintable(text));
+        }
+    }
 }
 
 void ReportDialogTest::secondPickReplacesReportStillArriving()
