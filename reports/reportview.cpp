@@ -3,6 +3,7 @@
 #include "reports/reportdocumentbuilder.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -17,6 +18,8 @@ constexpr int firstRows = 80;
 constexpr qint64 sliceNanoseconds = 25'000'000;
 constexpr int fewestRows = 20;
 constexpr int mostRows = 4000;
+// A resize by dragging comes as many events: the report follows once it rests.
+constexpr int resizeRestMilliseconds = 150;
 
 } // namespace
 
@@ -25,6 +28,13 @@ ReportView::ReportView(QTextBrowser *browser, ReportPictureCache *pictures, QObj
 {
     m_timer.setInterval(0);
     connect(&m_timer, &QTimer::timeout, this, &ReportView::appendMore);
+    m_resized.setSingleShot(true);
+    m_resized.setInterval(resizeRestMilliseconds);
+    connect(&m_resized, &QTimer::timeout, this, &ReportView::fitWidth);
+    // A scroll bar that came and went with the report's length would change
+    // the width the columns were set out for.
+    m_browser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_browser->viewport()->installEventFilter(this);
 }
 
 ReportView::~ReportView() = default;
@@ -32,6 +42,8 @@ ReportView::~ReportView() = default;
 void ReportView::show(ReportContent content)
 {
     stop();
+    m_resized.stop();
+    m_content = content;
     // A fresh document: emptying a long report's document takes long, so the
     // old one goes once the new report is on screen.
     // The browser's own first document is deleted by the browser itself.
@@ -41,6 +53,7 @@ void ReportView::show(ReportContent content)
     auto *document = new QTextDocument(m_browser);
     document->setDefaultFont(m_browser->font());
     m_browser->setDocument(document);
+    m_width = m_browser->viewport()->width();
     m_builder = std::make_unique<ReportDocumentBuilder>(document, std::move(content), m_pictures);
     m_stepRows = firstRows;
     appendMore();
@@ -55,6 +68,20 @@ void ReportView::stop()
 bool ReportView::isArriving() const
 {
     return m_builder != nullptr;
+}
+
+bool ReportView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && !m_content.sections.isEmpty() &&
+        m_browser->viewport()->width() != m_width)
+        m_resized.start();
+    return QObject::eventFilter(watched, event);
+}
+
+void ReportView::fitWidth()
+{
+    if (m_browser->viewport()->width() != m_width)
+        show(m_content);
 }
 
 void ReportView::appendMore()

@@ -13,7 +13,9 @@ class ReportPictureCache;
 
 // Shows a report in a text browser in parts: the first screen at once, the
 // rest a slice at a time from the event loop, so that the dialog keeps
-// answering while a long report arrives.
+// answering while a long report arrives. The report's columns stand at
+// pixel positions: when the browser's width changes, the report is shown
+// anew at the new width.
 class ReportView : public QObject
 {
     Q_OBJECT
@@ -33,12 +35,20 @@ signals:
     // The whole report is in the browser's document.
     void arrived();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void appendMore();
+    void fitWidth();
 
     QTextBrowser *m_browser;
     ReportPictureCache *m_pictures;
     std::unique_ptr<ReportDocumentBuilder> m_builder;
     QTimer m_timer;
     int m_stepRows = 0;
+    // The report shown last and the width it was laid out for.
+    ReportContent m_content;
+    int m_width = 0;
+    QTimer m_resized;
 };

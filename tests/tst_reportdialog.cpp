@@ -117,6 +117,7 @@ private slots:
     void shownReportHoldsEveryItemInOrder();
     void textsKeepTheirWordsAndColumns_data();
     void textsKeepTheirWordsAndColumns();
+    void narrowerWindowShowsReportAnew();
     void secondPickReplacesReportStillArriving();
     void printDuringArrivalPrintsWholeReport();
     void closingStopsArrival();
@@ -496,6 +497,32 @@ void ReportDialogTest::textsKeepTheirWordsAndColumns()
                 QVERIFY2(std::abs(edge - edges.constFirst()) <= 1.0, qPrintable(text));
         }
     }
+}
+
+void ReportDialogTest::narrowerWindowShowsReportAnew()
+{
+    // The columns stand at pixel positions: in a narrower window the report
+    // is shown anew, its columns narrower and still in line.
+    load(itemsSql(200));
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.resize(1400, 800);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *view = dialog.findChild<ReportView *>();
+    QSignalSpy arrived(view, &ReportView::arrived);
+    clickRow(dialog, 0);
+    QVERIFY(arrived.count() == 1 || arrived.wait(60000));
+    auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("reportTextBrowser"));
+    const double wide = leftEdges(browser->document(), QStringLiteral("Room1")).constFirst();
+
+    dialog.resize(900, 800);
+    QVERIFY(arrived.wait(5000));
+    const QList<double> edges = leftEdges(browser->document(), QStringLiteral("Room1"));
+    QCOMPARE(edges.size(), 50);
+    QVERIFY2(edges.constFirst() < wide - 50, qPrintable(QString::number(edges.constFirst())));
+    for (double edge : edges)
+        QCOMPARE(edge, edges.constFirst());
+    QCOMPARE(browser->toPlainText().count(QStringLiteral("Report Summary")), 1);
 }
 
 void ReportDialogTest::secondPickReplacesReportStillArriving()
