@@ -22,10 +22,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPair>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -410,31 +412,38 @@ void Vantoro::showLocationItems(const Location *location)
         [id](const Item *item) { return item->location() && item->location()->id() == id; });
 }
 
+QStringList Vantoro::itemRowTexts(const Item *item) const
+{
+    return {item->name(), item->manufacturer(), ValueFormat::categoryName(item),
+            ValueFormat::locationName(item), store->moneyText(item->itemValue())};
+}
+
 void Vantoro::fillItemsTree(const std::function<bool(const Item *)> &shows)
 {
     currentItem = nullptr;
     QTreeWidget *tree = ui->itemsTreeWidget;
+    ui->detailTextBrowser->setHtml(QString());
+    QList<const Item *> shown;
+    shown.reserve(store->items.size());
+    for (const Item *item : std::as_const(store->items)) {
+        if (shows(item))
+            shown << item;
+    }
+    if (updateItemRows(shown))
+        return;
+
     // Sorting stays off while the rows go in, so the tree sorts once at the
     // end, by the column and order it had before.
     tree->setUpdatesEnabled(false);
     tree->setSortingEnabled(false);
     tree->clear();
-    ui->detailTextBrowser->setHtml(QString());
-
     const QIcon itemIcon(QStringLiteral(":/Vantoro/Resources/item.png"));
     QList<QTreeWidgetItem *> rows;
-    rows.reserve(store->items.size());
-    for (const Item *item : std::as_const(store->items)) {
-        if (!shows(item))
-            continue;
-        auto *row = new QTreeWidgetItem;
-        row->setText(0, item->name());
-        row->setText(1, item->manufacturer());
-        row->setText(2, ValueFormat::categoryName(item));
-        row->setText(3, ValueFormat::locationName(item));
-        row->setText(4, store->moneyText(item->itemValue()));
+    rows.reserve(shown.size());
+    for (const Item *item : std::as_const(shown)) {
+        auto *row = new QTreeWidgetItem(itemRowTexts(item));
         row->setIcon(0, itemIcon);
-        for (int column = 0; column < 5; ++column)
+        for (int column = 0; column < row->columnCount(); ++column)
             row->setTextAlignment(column, Qt::AlignHCenter);
         row->setData(0, Qt::UserRole, item->id());
         rows << row;
@@ -443,6 +452,48 @@ void Vantoro::fillItemsTree(const std::function<bool(const Item *)> &shows)
 
     tree->setSortingEnabled(true);
     tree->setUpdatesEnabled(true);
+}
+
+bool Vantoro::updateItemRows(const QList<const Item *> &shown)
+{
+    // After an edit the tree mostly shows the same items again: changing the
+    // texts of the rows in place spares building and sorting every row anew.
+    // Where a text of the sorting column changes, the rows are built anew, so
+    // that rows of equal texts keep the order a new tree gives them.
+    QTreeWidget *tree = ui->itemsTreeWidget;
+    if (tree->topLevelItemCount() != shown.size() || shown.isEmpty())
+        return false;
+    QHash<int, QTreeWidgetItem *> rows;
+    rows.reserve(shown.size());
+    for (int index = 0; index < tree->topLevelItemCount(); ++index) {
+        QTreeWidgetItem *row = tree->topLevelItem(index);
+        rows.insert(row->data(0, Qt::UserRole).toInt(), row);
+    }
+    const int sortColumn = tree->sortColumn();
+    QList<QPair<QTreeWidgetItem *, QStringList>> changed;
+    for (const Item *item : shown) {
+        QTreeWidgetItem *row = rows.value(item->id());
+        if (!row)
+            return false;
+        const QStringList texts = itemRowTexts(item);
+        for (int column = 0; column < texts.size(); ++column) {
+            if (row->text(column) == texts.at(column))
+                continue;
+            if (column == sortColumn)
+                return false;
+            changed.append({row, texts});
+            break;
+        }
+    }
+    // As a new tree would: nothing chosen, the first row at the top.
+    tree->setCurrentItem(nullptr);
+    tree->clearSelection();
+    for (const auto &row : std::as_const(changed)) {
+        for (int column = 0; column < row.second.size(); ++column)
+            row.first->setText(column, row.second.at(column));
+    }
+    tree->scrollToTop();
+    return true;
 }
 
 void Vantoro::refreshTrees()

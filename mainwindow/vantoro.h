@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QPoint>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -67,6 +69,8 @@ private:
     void fillSectionsTree();
     void showAllItems();
     void fillItemsTree(const std::function<bool(const Item *)> &shows);
+    bool updateItemRows(const QList<const Item *> &shown);
+    QStringList itemRowTexts(const Item *item) const;
     void showCategoryItems(const Category *category);
     void showLocationItems(const Location *location);
     void refreshTrees();

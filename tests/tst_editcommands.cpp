@@ -285,20 +285,35 @@ void EditCommandsTest::addItemPresetsChosenSection()
 
 void EditCommandsTest::editItem_data()
 {
+    // From the Garage (one row) the window goes back to all items; from all
+    // items it shows the same rows again, the edited one brought up to date.
+    QTest::addColumn<bool>("fromGarage");
     QTest::addColumn<bool>("byDoubleClick");
     QTest::addColumn<bool>("save");
-    QTest::newRow("Edit Item, saved") << false << true;
-    QTest::newRow("double click, saved") << true << true;
-    QTest::newRow("double click, cancelled") << true << false;
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QStringList>("namesAfter");
+    // The tree starts sorted by name, descending (the header's first order).
+    const QStringList names = {"Television", "Radio", "Chair"};
+    QTest::newRow("Edit Item, saved") << true << false << true << QString() << names;
+    QTest::newRow("double click, saved") << true << true << true << QString() << names;
+    QTest::newRow("double click, cancelled") << true << true << false << QString() << names;
+    QTest::newRow("all items, Edit Item, saved") << false << false << true << QString() << names;
+    QTest::newRow("all items, renamed") << false << false << true << QStringLiteral("Amplifier")
+                                        << QStringList({"Television", "Chair", "Amplifier"});
 }
 
 void EditCommandsTest::editItem()
 {
+    QFETCH(bool, fromGarage);
     QFETCH(bool, byDoubleClick);
     QFETCH(bool, save);
+    QFETCH(QString, newName);
+    QFETCH(QStringList, namesAfter);
     startWith();
-    clickRow(sections(), findRow(sections(), QStringLiteral("Garage")));
-    QCOMPARE(sorted(columnTexts(items(), 0)), QStringList{QStringLiteral("Radio")});
+    if (fromGarage) {
+        clickRow(sections(), findRow(sections(), QStringLiteral("Garage")));
+        QCOMPARE(sorted(columnTexts(items(), 0)), QStringList{QStringLiteral("Radio")});
+    }
 
     QString shownName;
     expectItemDialog([&](QWidget *dialog) {
@@ -310,6 +325,11 @@ void EditCommandsTest::editItem()
         auto *value = child<QLineEdit>(dialog, "itemvalueLineEdit");
         value->clear();
         QTest::keyClicks(value, QStringLiteral("2550"));
+        if (!newName.isEmpty()) {
+            auto *name = child<QLineEdit>(dialog, "itemnameLineEdit");
+            name->clear();
+            QTest::keyClicks(name, newName);
+        }
         ModalAnswerer::clickLater(child<QPushButton>(dialog, "saveButton"));
     });
     if (byDoubleClick) {
@@ -323,9 +343,14 @@ void EditCommandsTest::editItem()
     QCOMPARE(shownName, QStringLiteral("Radio"));
     QCOMPARE(TestFiles::sqlite(file, QStringLiteral("SELECT itemvalue FROM item WHERE id = 2;")),
              save ? QStringLiteral("25.5") : QStringLiteral("20"));
-    QCOMPARE(findRow(items(), QStringLiteral("Radio"))->text(4),
+    const QString name = newName.isEmpty() ? QStringLiteral("Radio") : newName;
+    QCOMPARE(findRow(items(), name)->text(4),
              save ? QStringLiteral("$25.50") : QStringLiteral("$20.00"));
-    QCOMPARE(sorted(columnTexts(items(), 0)), QStringList({"Chair", "Radio", "Television"}));
+    // Every item, in the order of the sorting column, the others unchanged.
+    QCOMPARE(columnTexts(items(), 0), namesAfter);
+    QCOMPARE(findRow(items(), QStringLiteral("Chair"))->text(4), QStringLiteral("$35.50"));
+    QVERIFY(items()->selectedItems().isEmpty());
+    QVERIFY(child<QTextBrowser>(window.get(), "detailTextBrowser")->toPlainText().isEmpty());
     // No row is chosen any more: Edit Item does nothing until the next click.
     action(QStringLiteral("actionEditItem"))->trigger();
 }
