@@ -34,8 +34,14 @@ const QChar noDelimiter(0xFFFF);
 
 int sectionRows(const ReportSection &section)
 {
-    return section.kind == ReportSection::Kind::ItemTable ? std::max(1, int(section.cells.size()))
-                                                          : int(section.rows.size());
+    switch (section.kind) {
+    case ReportSection::Kind::ItemTable:
+        return std::max(1, int(section.cells.size()));
+    case ReportSection::Kind::ItemBlock:
+        return int(section.cells.size() + section.picturePaths.size());
+    default:
+        return int(section.rows.size());
+    }
 }
 
 // How many device pixels the document's tab stops and table widths, given in
@@ -330,7 +336,7 @@ void ReportDocumentBuilder::appendItemBlock(QTextCursor *cursor, const ReportSec
     for (const QStringList &cells : section.cells)
         plain = plain && fits(cells, layout, Bold::Labels);
     if (!plain) {
-        appendTable(cursor, section.rows.join(QString()), 0, false);
+        appendTable(cursor, section.blockRows(), 0, false);
         return;
     }
     // One paragraph of lines: the block and its picture are laid out, and

@@ -32,6 +32,8 @@ QString buildReport(InventoryStore *store, const QString &reportId, const QDate 
             for (int row = 0; row < section.cells.size(); ++row)
                 html += section.itemRow(row);
         }
+        if (section.kind == ReportSection::Kind::ItemBlock)
+            html += section.blockRows();
         for (const QString &row : section.rows)
             html += row;
         // The list reports leave their item table open: the closing ends the row.

@@ -87,7 +87,6 @@ private:
     static ReportSection itemTable(const QStringList &titles);
     static void appendStripedRow(ReportSection *section, const QStringList &cells);
     static void appendShortRow(ReportSection *section, const Item *item);
-    static QString pictureRow(const QString &path, const QSize &fitted);
 
     InventoryStore *m_store;
     ReportContent *m_content;
@@ -166,17 +165,10 @@ void SectionWriter::appendFullItemList()
     m_content->endsInsideTable = true;
 }
 
-QString SectionWriter::pictureRow(const QString &path, const QSize &fitted)
-{
-    return QLatin1String("<tr><td colspan='4'><img src='") + ValueFormat::imageSource(path) +
-           QLatin1String("' width='") + QString::number(fitted.width()) +
-           QLatin1String("' height='") + QString::number(fitted.height()) +
-           QLatin1String("'></td></tr>");
-}
-
 void SectionWriter::appendItemBlocks()
 {
     m_content->sections.reserve(2 + 2 * m_store->items.size());
+    const ReportSection separator = outerRow(ReportSection::Kind::Separator, separatorRow);
     // The longest values of every block, which set the widths of the value
     // columns (the labels are the same in every block).
     QStringList widest(4);
@@ -195,16 +187,7 @@ void SectionWriter::appendItemBlocks()
              QStringLiteral("Item Value:"), ValueFormat::moneyText(item->itemValue())},
             {QStringLiteral("Location:"), ValueFormat::locationName(item), QString(), QString()},
         };
-        block.rows.reserve(6);
         for (const QStringList &cells : std::as_const(block.cells)) {
-            QString row = QLatin1String("<tr><td><b>") + cells.at(0) +
-                          QLatin1String("</b></td><td>") + cells.at(1);
-            // The last row has no second label: its cells stay empty.
-            if (cells.at(2).isEmpty())
-                row += QLatin1String("</td><td></td><td>");
-            else
-                row += QLatin1String("</td><td><b>") + cells.at(2) + QLatin1String("</b></td><td>");
-            block.rows << row + cells.at(3) + rowEnd;
             for (int column : {1, 3}) {
                 if (cells.at(column).size() > widest.at(column).size())
                     widest[column] = cells.at(column);
@@ -214,10 +197,9 @@ void SectionWriter::appendItemBlocks()
             const QSize natural = ValueFormat::pictureSize(item->imageLocation());
             block.pictureSize = ValueFormat::fitImageSize(natural.width(), natural.height(),
                                                           reportPictureBox, reportPictureBox);
-            block.rows << pictureRow(item->imageLocation(), block.pictureSize);
             block.picturePaths << item->imageLocation();
         }
-        m_content->sections << block << outerRow(ReportSection::Kind::Separator, separatorRow);
+        m_content->sections << block << separator;
     }
     for (qsizetype i = first; i < m_content->sections.size(); i += 2)
         m_content->sections[i].widestTexts = widest;
@@ -314,6 +296,38 @@ QString ReportSection::itemRow(int row, const QList<int> &widths) const
         html += QLatin1String("</td>");
     }
     html += QLatin1String("</tr>");
+    return html;
+}
+
+QString ReportSection::blockRows() const
+{
+    QString html;
+    html.reserve(480);
+    for (const QStringList &row : cells) {
+        html += QLatin1String("<tr><td><b>");
+        html += row.at(0);
+        html += QLatin1String("</b></td><td>");
+        html += row.at(1);
+        // The last row has no second label: its cells stay empty.
+        if (row.at(2).isEmpty()) {
+            html += QLatin1String("</td><td></td><td>");
+        } else {
+            html += QLatin1String("</td><td><b>");
+            html += row.at(2);
+            html += QLatin1String("</b></td><td>");
+        }
+        html += row.at(3);
+        html += rowEnd;
+    }
+    for (const QString &path : picturePaths) {
+        html += QLatin1String("<tr><td colspan='4'><img src='");
+        html += ValueFormat::imageSource(path);
+        html += QLatin1String("' width='");
+        html += QString::number(pictureSize.width());
+        html += QLatin1String("' height='");
+        html += QString::number(pictureSize.height());
+        html += QLatin1String("'></td></tr>");
+    }
     return html;
 }
 

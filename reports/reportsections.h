@@ -24,8 +24,7 @@ struct ReportSection
     };
 
     Kind kind = Kind::Summary;
-    // The <tr>...</tr> texts of a nested table that is not an item table; for
-    // an outer row, that row.
+    // The <tr>...</tr> texts of a summary; for an outer row, that row.
     QStringList rows;
     // An item table: its column titles and the cell texts of its striped rows.
     // An item's block: its rows of label, value, label, value.
@@ -46,6 +45,8 @@ struct ReportSection
     // pixels wide its column is.
     QString headerRow(const QList<int> &widths = {}) const;
     QString itemRow(int row, const QList<int> &widths = {}) const;
+    // The rows of an item's block: its cells, then its picture.
+    QString blockRows() const;
 };
 
 // A whole report as sections; the title is empty for an unknown identifier.
