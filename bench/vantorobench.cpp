@@ -11,6 +11,7 @@
 #include "storage/inventorystore.h"
 #include "storage/systemdatabase.h"
 #include "tests/modalanswerer.h"
+#include "tests/pdfpages.h"
 #include "tests/treerows.h"
 
 #include <QAction>
@@ -218,14 +219,6 @@ long wordsAmiss(ReportDialog *dialog, InventoryStore *store, const QString &id)
     return amiss;
 }
 
-QPrinter *pdfPrinter(QPrinter *printer, const QString &path)
-{
-    printer->setFullPage(true);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    return printer;
-}
-
 void benchReports(const QString &label, const QString &path, bool withReference)
 {
     InventoryStore store(nullptr);
@@ -264,7 +257,7 @@ int peakReportMode(const QString &path)
     showReport(dialog.get(), 2);
     QPrinter printer(QPrinter::ScreenResolution);
     printReport(&store, QStringLiteral("ItemListWithImage"), QDate::currentDate(),
-                pdfPrinter(&printer, QDir::current().filePath(QStringLiteral("peak.pdf"))));
+                PdfPages::toFile(&printer, QDir::current().filePath(QStringLiteral("peak.pdf"))));
     std::printf("%ld\n", peakKilobytes());
     return 0;
 }
@@ -456,7 +449,7 @@ void benchReportFigures(const QString &small, const QString &medium, const QStri
                [&] {
                    QPrinter printer(QPrinter::ScreenResolution);
                    printReport(&store, QStringLiteral("ItemList"), QDate::currentDate(),
-                               pdfPrinter(&printer, pdf));
+                               PdfPages::toFile(&printer, pdf));
                }),
            QStringLiteral("ms"), 5000);
     report(QStringLiteral(
@@ -468,7 +461,7 @@ void benchReportFigures(const QString &small, const QString &medium, const QStri
                    QTextDocument document;
                    document.setHtml(
                        buildReport(&store, QStringLiteral("ItemList"), QDate::currentDate()));
-                   document.print(pdfPrinter(&printer, pdf));
+                   document.print(PdfPages::toFile(&printer, pdf));
                }),
            QStringLiteral("ms"));
     report(

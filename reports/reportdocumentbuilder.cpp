@@ -128,9 +128,9 @@ QList<double> columnWidths(const QStringList &titles, const QStringList &widestT
 
 } // namespace
 
-ReportDocumentBuilder::ReportDocumentBuilder(QTextDocument *document, ReportContent content,
+ReportDocumentBuilder::ReportDocumentBuilder(QTextDocument *document, const ReportContent &content,
                                              ReportPictureCache *pictures)
-    : m_document(document), m_content(std::move(content)), m_pictures(pictures)
+    : m_document(document), m_content(content), m_pictures(pictures)
 {
     for (const ReportSection &section : std::as_const(m_content.sections))
         m_rowCount += sectionRows(section);
@@ -178,9 +178,10 @@ const ReportDocumentBuilder::Columns &ReportDocumentBuilder::columns(const Repor
     if (known != m_columns.constEnd())
         return *known;
     QStringList titles = section.titles;
+    const QStringList &widest = block ? m_content.blockWidestTexts : section.widestTexts;
     if (block) {
         // The label columns are as wide as their widest label.
-        titles = QStringList(section.widestTexts.size());
+        titles = QStringList(widest.size());
         for (const QStringList &cells : section.cells) {
             for (int column : {0, 2}) {
                 if (m_boldWidths->width(cells.value(column)) >
@@ -193,7 +194,7 @@ const ReportDocumentBuilder::Columns &ReportDocumentBuilder::columns(const Repor
                             ? m_document->textWidth() - 2 * m_document->documentMargin()
                             : 0;
     Columns columns;
-    columns.widths = columnWidths(titles, section.widestTexts, *m_boldWidths, room);
+    columns.widths = columnWidths(titles, widest, *m_boldWidths, room);
     const double scale = deviceScale(m_document);
     // Column edges on whole pixels, so that a table row with these widths
     // puts each text exactly where a paragraph's tab stop does. Tab stops

@@ -41,7 +41,8 @@ public:
         bool isHeader = false;
     };
 
-    ReportDocumentBuilder(QTextDocument *document, ReportContent content,
+    // The content stays the caller's and must outlive the builder.
+    ReportDocumentBuilder(QTextDocument *document, const ReportContent &content,
                           ReportPictureCache *pictures);
     ~ReportDocumentBuilder();
 
@@ -92,7 +93,7 @@ private:
     void endParagraph(QTextCursor *cursor, const Part &part);
 
     QTextDocument *m_document;
-    ReportContent m_content;
+    const ReportContent &m_content;
     ReportPictureCache *m_pictures;
     std::unique_ptr<ReportTextWidths> m_widths;
     std::unique_ptr<ReportTextWidths> m_boldWidths;

@@ -90,8 +90,7 @@ bool ReportPrintJob::printSegment(QPrinter *printer, const ReportContent &conten
     QList<ReportPage> segmentPages;
     int keep = 0;
     for (;;) {
-        // Each step costs a pass over the whole document: steps grow with it.
-        builder.append(std::max(rowsPerStep, (builder.rowsAppended() - start) / 4));
+        builder.append(rowsPerStep);
         m_laidOut = std::max(m_laidOut, builder.rowsAppended());
         if (!report(total))
             return false;

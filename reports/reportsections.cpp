@@ -68,7 +68,7 @@ ReportSection outerRow(ReportSection::Kind kind, QLatin1String row)
     return section;
 }
 
-// One run of one report: the sections written so far and the stripe colour.
+// Writes the sections of one report into its content.
 class SectionWriter
 {
 public:
@@ -169,10 +169,9 @@ void SectionWriter::appendItemBlocks()
 {
     m_content->sections.reserve(2 + 2 * m_store->items.size());
     const ReportSection separator = outerRow(ReportSection::Kind::Separator, separatorRow);
-    // The longest values of every block, which set the widths of the value
-    // columns (the labels are the same in every block).
-    QStringList widest(4);
-    const qsizetype first = m_content->sections.size();
+    // The labels are the same in every block: the values set the widths.
+    QStringList &widest = m_content->blockWidestTexts;
+    widest = QStringList(4);
     for (const Item *item : std::as_const(m_store->items)) {
         ReportSection block;
         block.kind = ReportSection::Kind::ItemBlock;
@@ -201,8 +200,6 @@ void SectionWriter::appendItemBlocks()
         }
         m_content->sections << block << separator;
     }
-    for (qsizetype i = first; i < m_content->sections.size(); i += 2)
-        m_content->sections[i].widestTexts = widest;
 }
 
 void SectionWriter::appendGroups(const QList<ReportGroup> &groups, const GroupTexts &texts)

@@ -30,9 +30,8 @@ struct ReportSection
     // An item's block: its rows of label, value, label, value.
     QStringList titles;
     QList<QStringList> cells;
-    // The longest text of each column, title included: what sets the column
-    // widths, the same in every part of a table shown in parts and in every
-    // item's block of a report.
+    // The longest text of each column of an item table, title included: what
+    // sets the column widths, the same in every part of a table shown in parts.
     QStringList widestTexts;
     // The picture paths the rows refer to; an item's block shows its picture
     // at this size below its rows.
@@ -57,6 +56,9 @@ struct ReportContent
     QList<ReportSection> sections;
     // The list reports leave their item table open to the end of the document.
     bool endsInsideTable = false;
+    // The longest value of each column of the items' blocks: one set of column
+    // widths serves every block of the report.
+    QStringList blockWidestTexts;
 };
 
 // The report with that identifier over the store's records, dated reportDate.

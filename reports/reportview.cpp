@@ -43,7 +43,7 @@ void ReportView::show(ReportContent content)
 {
     stop();
     m_resized.stop();
-    m_content = content;
+    m_content = std::move(content);
     // A fresh document: emptying a long report's document takes long, so the
     // old one goes once the new report is on screen.
     // The browser's own first document is deleted by the browser itself.
@@ -54,7 +54,7 @@ void ReportView::show(ReportContent content)
     document->setDefaultFont(m_browser->font());
     m_browser->setDocument(document);
     m_width = m_browser->viewport()->width();
-    m_builder = std::make_unique<ReportDocumentBuilder>(document, std::move(content), m_pictures);
+    m_builder = std::make_unique<ReportDocumentBuilder>(document, m_content, m_pictures);
     m_stepRows = firstRows;
     appendMore();
 }
@@ -94,10 +94,9 @@ void ReportView::appendMore()
         emit arrived();
         return;
     }
-    // Slices grow as the document does: each one costs a pass over all of it.
+    // The next slice is sized to take about sliceNanoseconds, as this one did.
     const qint64 spent = std::max<qint64>(clock.nsecsElapsed(), 1);
     m_stepRows =
         int(std::clamp<qint64>(m_stepRows * sliceNanoseconds / spent, fewestRows, mostRows));
-    m_stepRows = std::max(m_stepRows, m_builder->rowsAppended() / 8);
     m_timer.start();
 }

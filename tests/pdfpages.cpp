@@ -1,5 +1,6 @@
 #include "pdfpages.h"
 
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -23,6 +24,14 @@ QStringList pageRange(int page)
 }
 
 } // namespace
+
+QPrinter *toFile(QPrinter *printer, const QString &path)
+{
+    printer->setFullPage(true);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
 
 int pageCount(const QString &path)
 {

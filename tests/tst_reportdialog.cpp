@@ -91,6 +91,18 @@ QStringList words(const QString &text)
     return text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+// A row for each report: its row in the dialog's list and its identifier.
+void addReportRows()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("reportId");
+    QTest::newRow("ItemList") << 0 << "ItemList";
+    QTest::newRow("FullItemList") << 1 << "FullItemList";
+    QTest::newRow("ItemListWithImage") << 2 << "ItemListWithImage";
+    QTest::newRow("ItemsByCategory") << 3 << "ItemsByCategory";
+    QTest::newRow("ItemsByLocation") << 4 << "ItemsByLocation";
+}
+
 } // namespace
 
 class ReportDialogTest : public QObject
@@ -129,6 +141,8 @@ private slots:
 
 private:
     void load(const QString &extraSql);
+    // The words of the report's HTML laid out whole, dated today.
+    QStringList htmlWords(const QString &reportId) const;
     void clickRow(ReportDialog &dialog, int row, Qt::KeyboardModifiers modifiers = {});
     // Answers the next print dialog with printing to a PDF file at path;
     // shownFile receives the output file the dialog offered.
@@ -160,6 +174,13 @@ void ReportDialogTest::load(const QString &extraSql)
     TestFiles::makeInventory(m_path, extraSql);
     QVERIFY(m_store->connectFile(m_path));
     QVERIFY(m_store->loadInventory());
+}
+
+QStringList ReportDialogTest::htmlWords(const QString &reportId) const
+{
+    QTextDocument plain;
+    plain.setHtml(buildReport(m_store, reportId, QDate::currentDate()));
+    return words(plain.toPlainText());
 }
 
 void ReportDialogTest::clickRow(ReportDialog &dialog, int row, Qt::KeyboardModifiers modifiers)
@@ -392,9 +413,7 @@ void ReportDialogTest::largeReportPrintsEveryItem()
 
     const QString pdf = m_dir->filePath(QStringLiteral("large.pdf"));
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setFullPage(true);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    PdfPages::toFile(&printer, pdf);
     printReport(m_store, reportId, QDate::currentDate(), &printer);
 
     const QString text = PdfPages::text(pdf);
@@ -408,13 +427,7 @@ void ReportDialogTest::largeReportPrintsEveryItem()
 
 void ReportDialogTest::shownReportHoldsEveryItemInOrder_data()
 {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("reportId");
-    QTest::newRow("ItemList") << 0 << "ItemList";
-    QTest::newRow("FullItemList") << 1 << "FullItemList";
-    QTest::newRow("ItemListWithImage") << 2 << "ItemListWithImage";
-    QTest::newRow("ItemsByCategory") << 3 << "ItemsByCategory";
-    QTest::newRow("ItemsByLocation") << 4 << "ItemsByLocation";
+    addReportRows();
 }
 
 void ReportDialogTest::shownReportHoldsEveryItemInOrder()
@@ -438,19 +451,12 @@ void ReportDialogTest::shownReportHoldsEveryItemInOrder()
         dialog.findChild<QTextBrowser *>(QStringLiteral("reportTextBrowser"))->toPlainText();
     const QStringList wrong = itemsNotOnce(shown, 1000, !groupsItems(reportId));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
-    QTextDocument plain;
-    plain.setHtml(buildReport(m_store, reportId, QDate::currentDate()));
-    QCOMPARE(words(shown), words(plain.toPlainText()));
+    QCOMPARE(words(shown), htmlWords(reportId));
 }
 
 void ReportDialogTest::textsKeepTheirWordsAndColumns_data()
 {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("reportId");
-    QTest::newRow("ItemList") << 0 << "ItemList";
-    QTest::newRow("FullItemList") << 1 << "FullItemList";
-    QTest::newRow("ItemListWithImage") << 2 << "ItemListWithImage";
-    QTest::newRow("ItemsByLocation") << 4 << "ItemsByLocation";
+    addReportRows();
 }
 
 void ReportDialogTest::textsKeepTheirWordsAndColumns()
@@ -484,9 +490,7 @@ void ReportDialogTest::textsKeepTheirWordsAndColumns()
     QVERIFY(arrived.count() == 1 || arrived.wait(60000));
 
     auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("reportTextBrowser"));
-    QTextDocument plain;
-    plain.setHtml(buildReport(m_store, reportId, QDate::currentDate()));
-    QCOMPARE(words(browser->toPlainText()), words(plain.toPlainText()));
+    QCOMPARE(words(browser->toPlainText()), htmlWords(reportId));
     QVERIFY(!browser->toPlainText().contains(QStringLiteral("&amp;")));
     QVERIFY(!browser->toPlainText().contains(QStringLiteral("<i>")));
     if (reportId.endsWith(QLatin1String("ItemList"))) {
@@ -636,9 +640,7 @@ void ReportDialogTest::cancelledPrintLeavesNoFile()
     load(itemsSql(1000));
     const QString pdf = m_dir->filePath(QStringLiteral("cancelled.pdf"));
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setFullPage(true);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    PdfPages::toFile(&printer, pdf);
     ReportPictureCache pictures;
     ReportPrintJob job(m_store, QStringLiteral("ItemList"), QDate::currentDate(), &pictures);
     int lastDone = 0;
@@ -670,9 +672,7 @@ void ReportDialogTest::continuedPagesRepeatColumnTitles()
     load(itemsSql(300));
     const QString pdf = m_dir->filePath(QStringLiteral("titles.pdf"));
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setFullPage(true);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    PdfPages::toFile(&printer, pdf);
     printReport(m_store, reportId, QDate::currentDate(), &printer);
     const int pages = PdfPages::pageCount(pdf);
     QVERIFY(pages >= 5);

@@ -90,9 +90,7 @@ QString ReportPrintingTest::print(const QString &reportId)
 {
     const QString pdf = m_dir->filePath(reportId + QStringLiteral(".pdf"));
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setFullPage(true);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
+    PdfPages::toFile(&printer, pdf);
     printReport(m_store, reportId, reportDate, &printer);
     return pdf;
 }
