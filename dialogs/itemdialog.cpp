@@ -59,11 +59,10 @@ void ItemDialog::setItem(Item *record)
     ui->itemvalueLineEdit->setText(store->numberText(item->itemValue()).remove(QLatin1Char(',')));
 
     imageLocation = item->imageLocation();
-    const QString path = imageLocation;
-    if (path.isEmpty())
+    if (imageLocation.isEmpty())
         return;
-    qDebug().noquote() << QStringLiteral("image:") + path;
-    ui->itemimageTextBrowser->setHtml(previewHtml(path));
+    qDebug().noquote() << QStringLiteral("image:") + imageLocation;
+    ui->itemimageTextBrowser->setHtml(previewHtml(imageLocation));
     ui->clearimagePushButton->setEnabled(true);
 }
 

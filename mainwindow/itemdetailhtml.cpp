@@ -17,12 +17,12 @@ QString dataRow(bool grey, const QString &label, const QString &value)
            value + QStringLiteral("</font></td></tr>");
 }
 
-QString pictureCell(InventoryStore *store, const QString &path, const QSize &box)
+QString pictureCell(InventoryStore *store, const QString &path, const QSize &picture,
+                    const QSize &box)
 {
     if (path.isEmpty())
         return QStringLiteral(
             "<td bgcolor='white' align='center' valign='center'><br><br><b>No image.</b></td>");
-    const QSize picture = ValueFormat::pictureSize(path);
     const QSize shown =
         store->fitImageSize(picture.width(), picture.height(), box.width(), box.height());
     return QStringLiteral("<td bgcolor='white' align='right'><img src='") +
@@ -34,6 +34,12 @@ QString pictureCell(InventoryStore *store, const QString &path, const QSize &box
 } // namespace
 
 QString itemDetailHtml(InventoryStore *store, const Item *item, const QSize &pictureBox)
+{
+    return itemDetailHtml(store, item, pictureBox, ValueFormat::pictureSize(item->imageLocation()));
+}
+
+QString itemDetailHtml(InventoryStore *store, const Item *item, const QSize &pictureBox,
+                       const QSize &pictureSize)
 {
     QString html = QStringLiteral(
         "<html><body><center><table width='100%' border='1' cellspacing='0' cellpadding='2' "
@@ -50,7 +56,7 @@ QString itemDetailHtml(InventoryStore *store, const Item *item, const QSize &pic
     html += dataRow(false, QStringLiteral("Quantity:"), QString::number(item->quantity()));
     html += dataRow(true, QStringLiteral("Item Value:"), store->moneyText(item->itemValue()));
     html += QStringLiteral("</table></td>");
-    html += pictureCell(store, item->imageLocation(), pictureBox);
+    html += pictureCell(store, item->imageLocation(), pictureSize, pictureBox);
     html += QStringLiteral("</tr></table></center></body></html>");
     return html;
 }

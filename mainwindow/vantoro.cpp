@@ -212,9 +212,9 @@ void Vantoro::on_itemsTreeWidget_itemClicked(QTreeWidgetItem *, int)
     const QSize pictureBox(int(pane.width() * 0.75), int(pane.height() * 0.75));
     // A picture that cannot be read gets the whole box (see itemDetailHtml).
     const QString path = currentItem->imageLocation();
-    MissingPicture::supply(ui->detailTextBrowser->document(), path, ValueFormat::pictureSize(path),
-                           pictureBox);
-    ui->detailTextBrowser->setHtml(itemDetailHtml(store.get(), currentItem, pictureBox));
+    const QSize picture = ValueFormat::pictureSize(path);
+    MissingPicture::supply(ui->detailTextBrowser->document(), path, picture, pictureBox);
+    ui->detailTextBrowser->setHtml(itemDetailHtml(store.get(), currentItem, pictureBox, picture));
 }
 
 void Vantoro::on_sectionsTreeWidget_itemClicked(QTreeWidgetItem *, int)

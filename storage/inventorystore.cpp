@@ -98,7 +98,9 @@ bool InventoryStore::askUpgrade(const QString &version) const
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Vantoro File Upgrade"),
                     QStringLiteral("The file version (") + version +
                         QStringLiteral(") you are opening is older than the current file version "
-                                       "(2.1).\nWould you like to upgrade the file?"),
+                                       "(") +
+                        InventoryFile::currentVersion +
+                        QStringLiteral(").\nWould you like to upgrade the file?"),
                     QMessageBox::Yes | QMessageBox::No, nullptr, boxFlags);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Upgrade"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Cancel"));

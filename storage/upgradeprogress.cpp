@@ -1,5 +1,7 @@
 #include "storage/upgradeprogress.h"
 
+#include "storage/inventoryfile.h"
+
 #include <QApplication>
 #include <QProgressDialog>
 
@@ -9,8 +11,9 @@ UpgradeProgress::UpgradeProgress(int steps, int minimumDurationMs) : m_steps(qMa
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_dialog = std::make_unique<QProgressDialog>(
-        QStringLiteral("Upgrading the file to the current file version (2.1)..."), QString(), 0,
-        m_steps, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        QStringLiteral("Upgrading the file to the current file version (%1)...")
+            .arg(InventoryFile::currentVersion),
+        QString(), 0, m_steps, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     m_dialog->setWindowTitle(QStringLiteral("Vantoro File Upgrade"));
     m_dialog->setObjectName(QStringLiteral("upgradeProgressDialog"));
     // Application-modal: the window takes no command while the file is half converted.

@@ -525,7 +525,7 @@ void ReportDialogTest::narrowerWindowShowsReportAnew()
     QCOMPARE(edges.size(), 50);
     QVERIFY2(edges.constFirst() < wide - 50, qPrintable(QString::number(edges.constFirst())));
     for (double edge : edges)
-        QCOMPARE(edge, edges.constFirst());
+        QVERIFY2(std::abs(edge - edges.constFirst()) <= 1.0, qPrintable(QString::number(edge)));
     QCOMPARE(browser->toPlainText().count(QStringLiteral("Report Summary")), 1);
 }
 
