@@ -356,6 +356,26 @@ void benchCommands(const QString &small, const QString &medium, const QString &l
     }
 
     {
+        // Holding Down in the sections tree: every row the key reaches is
+        // listed, and the list may not fall behind the key.
+        copyFile(medium, work);
+        window = openWindow(work);
+        auto *sections = window->findChild<QTreeWidget *>(QStringLiteral("sectionsTreeWidget"));
+        const int rows = sections->topLevelItem(0)->childCount();
+        const double down = medianMs(
+            3, [&] { TreeRows::clickRow(sections, sections->topLevelItem(0)->child(0)); },
+            [&] {
+                for (int row = 1; row < rows; ++row) {
+                    QTest::keyClick(sections, Qt::Key_Down);
+                    QApplication::processEvents();
+                }
+            });
+        report(QStringLiteral("keyboard Down through the categories, per key, 10,000 items"),
+               down / (rows - 1), QStringLiteral("ms"));
+        window.reset();
+    }
+
+    {
         ModalAnswerer answerer;
         const double remove = medianMs(
             3,
