@@ -29,12 +29,11 @@
 #include <QMessageBox>
 #include <QPair>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 namespace {
 
-const QString categoriesKey = QStringLiteral("Categories");
-const QString locationsKey = QStringLiteral("Locations");
 const QString fileFilter = QStringLiteral("Vantoro (*.vtro)");
 const QString fileSuffix = QStringLiteral(".vtro");
 const QString categoryIconPath = QStringLiteral(":/Vantoro/Resources/category.png");
@@ -59,14 +58,6 @@ QMessageBox::StandardButton askMoveOrDelete(const QString &title, const QString 
     return QMessageBox::StandardButton(question.exec());
 }
 
-QTreeWidgetItem *sectionRow(const QString &text, const QIcon &icon, const QVariant &key)
-{
-    auto *row = new QTreeWidgetItem(QStringList{text});
-    row->setIcon(0, icon);
-    row->setData(0, Qt::UserRole, key);
-    return row;
-}
-
 } // namespace
 
 Vantoro::Vantoro(QWidget *parent, Qt::WindowFlags flags) : Vantoro(QString(), parent, flags) {}
@@ -78,6 +69,9 @@ Vantoro::Vantoro(const QString &startFile, QWidget *parent, Qt::WindowFlags flag
     systemDatabase = std::make_unique<SystemDatabase>();
     store = std::make_unique<InventoryStore>(systemDatabase.get());
     ui->setupUi(this);
+    sectionsTree = std::make_unique<SectionsTree>(ui->sectionsTreeWidget);
+    sectionRefill.setSingleShot(true);
+    connect(&sectionRefill, &QTimer::timeout, this, &Vantoro::showChosenSection);
     setWindowTitle(baseTitle);
 
     ui->itemsTreeWidget->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Manufacturer"),
@@ -122,10 +116,8 @@ void Vantoro::on_actionAbout_Vantoro_triggered()
 // commands act on what the user pointed at; on empty space the choice stays.
 void Vantoro::on_itemsTreeWidget_customContextMenuRequested(QPoint pos)
 {
-    if (QTreeWidgetItem *row = ui->itemsTreeWidget->itemAt(pos)) {
+    if (QTreeWidgetItem *row = ui->itemsTreeWidget->itemAt(pos))
         ui->itemsTreeWidget->setCurrentItem(row);
-        on_itemsTreeWidget_itemClicked(row, ui->itemsTreeWidget->columnAt(pos.x()));
-    }
     QMenu menu(this);
     menu.addAction(ui->actionAddItem);
     menu.addAction(ui->actionEditItem);
@@ -133,29 +125,36 @@ void Vantoro::on_itemsTreeWidget_customContextMenuRequested(QPoint pos)
     menu.exec(ui->itemsTreeWidget->viewport()->mapToGlobal(pos));
 }
 
-// The entries follow the section chosen last: the row under the pointer, or
-// the one chosen before when the click hit empty space.
+// The entries follow the highlighted row: the row under the pointer, or the
+// one highlighted before when the click hit empty space.
 void Vantoro::on_sectionsTreeWidget_customContextMenuRequested(QPoint pos)
 {
     if (QTreeWidgetItem *row = ui->sectionsTreeWidget->itemAt(pos)) {
         ui->sectionsTreeWidget->setCurrentItem(row);
-        on_sectionsTreeWidget_itemClicked(row, ui->sectionsTreeWidget->columnAt(pos.x()));
+        showChosenSection();
     }
     QMenu menu(this);
-    if (sectionKind == QLatin1String("category")) {
+    switch (sectionsTree->highlighted().kind) {
+    case SectionChoice::Category:
         menu.addAction(ui->actionAddItem);
         menu.addAction(ui->actionAddCategory);
         menu.addAction(ui->actionEditCategory);
         menu.addAction(ui->actionDeleteCategory);
-    } else if (sectionKind == QLatin1String("categoryroot")) {
+        break;
+    case SectionChoice::CategoriesRoot:
         menu.addAction(ui->actionAddCategory);
-    } else if (sectionKind == QLatin1String("location")) {
+        break;
+    case SectionChoice::Location:
         menu.addAction(ui->actionAddItem);
         menu.addAction(ui->actionAddLocation);
         menu.addAction(ui->actionEditLocation);
         menu.addAction(ui->actionDeleteLocation);
-    } else if (sectionKind == QLatin1String("locationroot")) {
+        break;
+    case SectionChoice::LocationsRoot:
         menu.addAction(ui->actionAddLocation);
+        break;
+    case SectionChoice::None:
+        break;
     }
     menu.exec(ui->sectionsTreeWidget->viewport()->mapToGlobal(pos));
 }
@@ -164,8 +163,9 @@ void Vantoro::on_sectionsTreeWidget_customContextMenuRequested(QPoint pos)
 
 void Vantoro::on_actionAll_Items_triggered()
 {
-    showAllItems();
-    sectionKind.clear();
+    sectionRefill.stop();
+    sectionsTree->clearHighlight();
+    showSection({});
 }
 
 void Vantoro::on_actionReports_triggered()
@@ -181,8 +181,10 @@ void Vantoro::on_actionReports_triggered()
 
 void Vantoro::on_itemsTreeWidget_itemDoubleClicked(QTreeWidgetItem *row, int)
 {
-    updateCurrentItem();
-    if (!row || !currentItem)
+    if (!row)
+        return;
+    on_itemsTreeWidget_itemClicked(row, 0);
+    if (!currentItem)
         return;
     runItemDialog(currentItem);
     endItemCommand();
@@ -190,24 +192,56 @@ void Vantoro::on_itemsTreeWidget_itemDoubleClicked(QTreeWidgetItem *row, int)
 
 void Vantoro::on_sectionsTreeWidget_itemDoubleClicked(QTreeWidgetItem *row, int)
 {
-    selectSection();
-    if (!row || !row->parent())
+    showChosenSection();
+    if (!row)
         return;
-    const QString parentKey = row->parent()->data(0, Qt::UserRole).toString();
-    if (parentKey == categoriesKey && currentCategory) {
-        runCategoryDialog(currentCategory);
+    if (Category *category = chosenCategory()) {
+        runCategoryDialog(category);
         endSectionCommand();
-    } else if (parentKey == locationsKey && currentLocation) {
-        runLocationDialog(currentLocation);
+    } else if (Location *location = chosenLocation()) {
+        runLocationDialog(location);
         endSectionCommand();
     }
 }
 
-void Vantoro::on_itemsTreeWidget_itemClicked(QTreeWidgetItem *, int)
+void Vantoro::on_itemsTreeWidget_itemClicked(QTreeWidgetItem *row, int)
 {
-    updateCurrentItem();
-    if (!currentItem)
+    // The press has chosen the row already, unless it was chosen before.
+    if (!currentItem || row->data(0, Qt::UserRole).toInt() != currentItem->id())
+        showChosenItem();
+}
+
+void Vantoro::on_sectionsTreeWidget_itemClicked(QTreeWidgetItem *, int)
+{
+    showChosenSection();
+}
+
+// Whatever highlights a row (a click, the keys, typing its first letters)
+// chooses it, so the commands always act on the row the user sees.
+void Vantoro::on_itemsTreeWidget_itemSelectionChanged()
+{
+    showChosenItem();
+}
+
+void Vantoro::on_sectionsTreeWidget_itemSelectionChanged()
+{
+    updateCommandStates();
+    if (sectionsTree->highlighted().kind != SectionChoice::None)
+        sectionRefill.start(0);
+}
+
+// The item highlighted in the list, shown in the detail pane.
+void Vantoro::showChosenItem()
+{
+    currentItem = nullptr;
+    const QList<QTreeWidgetItem *> selected = ui->itemsTreeWidget->selectedItems();
+    if (QTreeWidgetItem *row = ui->itemsTreeWidget->currentItem(); row && selected.contains(row))
+        currentItem = store->items.value(row->data(0, Qt::UserRole).toInt());
+    updateCommandStates();
+    if (!currentItem) {
+        ui->detailTextBrowser->setHtml(QString());
         return;
+    }
     const QSize pane = ui->detailTextBrowser->size();
     const QSize pictureBox(int(pane.width() * 0.75), int(pane.height() * 0.75));
     // A picture that cannot be read gets the whole box (see itemDetailHtml).
@@ -217,9 +251,16 @@ void Vantoro::on_itemsTreeWidget_itemClicked(QTreeWidgetItem *, int)
     ui->detailTextBrowser->setHtml(itemDetailHtml(store.get(), currentItem, pictureBox, picture));
 }
 
-void Vantoro::on_sectionsTreeWidget_itemClicked(QTreeWidgetItem *, int)
+Category *Vantoro::chosenCategory() const
 {
-    selectSection();
+    const SectionChoice choice = sectionsTree->highlighted();
+    return choice.kind == SectionChoice::Category ? store->categories.value(choice.id) : nullptr;
+}
+
+Location *Vantoro::chosenLocation() const
+{
+    const SectionChoice choice = sectionsTree->highlighted();
+    return choice.kind == SectionChoice::Location ? store->locations.value(choice.id) : nullptr;
 }
 
 // Item commands.
@@ -249,9 +290,10 @@ void Vantoro::on_actionDeleteLocation_triggered()
 
 void Vantoro::on_actionEditLocation_triggered()
 {
-    if (!currentLocation)
+    Location *location = chosenLocation();
+    if (!location)
         return;
-    runLocationDialog(currentLocation);
+    runLocationDialog(location);
     endSectionCommand();
 }
 
@@ -264,9 +306,10 @@ void Vantoro::on_actionDeleteCategory_triggered()
 
 void Vantoro::on_actionEditCategory_triggered()
 {
-    if (!currentCategory)
+    Category *category = chosenCategory();
+    if (!category)
         return;
-    runCategoryDialog(currentCategory);
+    runCategoryDialog(category);
     endSectionCommand();
 }
 
@@ -274,6 +317,8 @@ void Vantoro::on_actionEditCategory_triggered()
 
 void Vantoro::on_actionAddItem_triggered()
 {
+    if (!itemsCanBeAdded())
+        return;
     runItemDialog(nullptr);
     endItemCommand();
 }
@@ -344,53 +389,40 @@ void Vantoro::enableInventoryUi()
 
 void Vantoro::setInventoryUiEnabled(bool enabled)
 {
+    fileShown = enabled;
     ui->sectionsTreeWidget->setEnabled(enabled);
     ui->itemsTreeWidget->setEnabled(enabled);
     ui->detailTextBrowser->setEnabled(enabled);
     ui->actionAll_Items->setEnabled(enabled);
     ui->actionReports->setEnabled(enabled);
     ui->actionAddItem->setEnabled(enabled);
-    ui->actionEditItem->setEnabled(enabled);
-    ui->actionDeleteItem->setEnabled(enabled);
     ui->actionAddCategory->setEnabled(enabled);
-    ui->actionEditCategory->setEnabled(enabled);
-    ui->actionDeleteCategory->setEnabled(enabled);
     ui->actionAddLocation->setEnabled(enabled);
-    ui->actionEditLocation->setEnabled(enabled);
-    ui->actionDeleteLocation->setEnabled(enabled);
+    updateCommandStates();
+}
+
+// Edit and Delete act on the highlighted row of their kind; with none
+// highlighted there is nothing they could act on.
+void Vantoro::updateCommandStates()
+{
+    const SectionChoice chosen = sectionsTree->highlighted();
+    ui->actionEditItem->setEnabled(fileShown && currentItem);
+    ui->actionDeleteItem->setEnabled(fileShown && currentItem);
+    const bool category = fileShown && chosen.kind == SectionChoice::Category;
+    ui->actionEditCategory->setEnabled(category);
+    ui->actionDeleteCategory->setEnabled(category);
+    const bool location = fileShown && chosen.kind == SectionChoice::Location;
+    ui->actionEditLocation->setEnabled(location);
+    ui->actionDeleteLocation->setEnabled(location);
 }
 
 // The two trees.
 
 void Vantoro::fillSectionsTree()
 {
-    currentCategory = nullptr;
-    currentLocation = nullptr;
-    QTreeWidget *tree = ui->sectionsTreeWidget;
-    tree->setUpdatesEnabled(false);
-    tree->clear();
-
-    const QIcon categoryIcon(categoryIconPath);
-    const QIcon locationIcon(locationIconPath);
-    categoriesRoot = sectionRow(categoriesKey, categoryIcon, categoriesKey);
-    locationsRoot = sectionRow(locationsKey, locationIcon, locationsKey);
-
-    tree->addTopLevelItem(categoriesRoot);
-    QList<QTreeWidgetItem *> rows;
-    rows.reserve(store->categories.size());
-    for (const Category *category : std::as_const(store->categories))
-        rows << sectionRow(category->name(), categoryIcon, category->id());
-    categoriesRoot->addChildren(rows);
-
-    tree->addTopLevelItem(locationsRoot);
-    rows.clear();
-    rows.reserve(store->locations.size());
-    for (const Location *location : std::as_const(store->locations))
-        rows << sectionRow(location->name(), locationIcon, location->id());
-    locationsRoot->addChildren(rows);
-
-    tree->expandAll();
-    tree->setUpdatesEnabled(true);
+    sectionRefill.stop();
+    sectionsTree->fill(*store);
+    updateCommandStates();
 }
 
 void Vantoro::showAllItems()
@@ -398,18 +430,41 @@ void Vantoro::showAllItems()
     fillItemsTree([](const Item *) { return true; });
 }
 
-void Vantoro::showCategoryItems(const Category *category)
+// Lists the items of a category or location, or all items for a top row or
+// no section.
+void Vantoro::showSection(const SectionChoice &choice)
 {
-    const int id = category->id();
-    fillItemsTree(
-        [id](const Item *item) { return item->category() && item->category()->id() == id; });
+    shownSection = choice;
+    const int id = choice.id;
+    if (choice.kind == SectionChoice::Category) {
+        fillItemsTree(
+            [id](const Item *item) { return item->category() && item->category()->id() == id; });
+    } else if (choice.kind == SectionChoice::Location) {
+        fillItemsTree(
+            [id](const Item *item) { return item->location() && item->location()->id() == id; });
+    } else {
+        showAllItems();
+    }
 }
 
-void Vantoro::showLocationItems(const Location *location)
+// A command that came before the list followed the keys leaves the list on
+// the highlighted section, not on the one listed before the keys.
+void Vantoro::settleSectionRefill()
 {
-    const int id = location->id();
-    fillItemsTree(
-        [id](const Item *item) { return item->location() && item->location()->id() == id; });
+    if (!sectionRefill.isActive())
+        return;
+    sectionRefill.stop();
+    shownSection = sectionsTree->highlighted();
+}
+
+// The highlighted section's items; a highlighted top row lists all items.
+void Vantoro::showChosenSection()
+{
+    sectionRefill.stop();
+    const SectionChoice chosen = sectionsTree->highlighted();
+    if (chosen.kind == SectionChoice::None)
+        return;
+    showSection(chosen);
 }
 
 QStringList Vantoro::itemRowTexts(const Item *item) const
@@ -420,9 +475,12 @@ QStringList Vantoro::itemRowTexts(const Item *item) const
 
 void Vantoro::fillItemsTree(const std::function<bool(const Item *)> &shows)
 {
-    currentItem = nullptr;
     QTreeWidget *tree = ui->itemsTreeWidget;
+    // A refill chooses no item; the tree's own signals would say so row by row.
+    const QSignalBlocker blocker(tree);
+    currentItem = nullptr;
     ui->detailTextBrowser->setHtml(QString());
+    updateCommandStates();
     QList<const Item *> shown;
     shown.reserve(store->items.size());
     for (const Item *item : std::as_const(store->items)) {
@@ -496,62 +554,52 @@ bool Vantoro::updateItemRows(const QList<const Item *> &shown)
     return true;
 }
 
+// Builds both trees anew; the section shown before stays highlighted and
+// listed, or all items are listed when it is gone.
 void Vantoro::refreshTrees()
 {
+    settleSectionRefill();
     fillSectionsTree();
-    showAllItems();
-}
-
-void Vantoro::selectSection()
-{
-    const QList<QTreeWidgetItem *> selected = ui->sectionsTreeWidget->selectedItems();
-    for (QTreeWidgetItem *row : selected) {
-        QTreeWidgetItem *parent = row->parent();
-        if (parent && parent->data(0, Qt::UserRole).toString() == categoriesKey) {
-            currentCategory = store->categories.value(row->data(0, Qt::UserRole).toInt());
-            if (!currentCategory)
-                continue;
-            showCategoryItems(currentCategory);
-            sectionKind = QStringLiteral("category");
-        } else if (parent && parent->data(0, Qt::UserRole).toString() == locationsKey) {
-            currentLocation = store->locations.value(row->data(0, Qt::UserRole).toInt());
-            if (!currentLocation)
-                continue;
-            showLocationItems(currentLocation);
-            sectionKind = QStringLiteral("location");
-        } else if (!parent && row->data(0, Qt::UserRole).toString() == categoriesKey) {
-            showAllItems();
-            sectionKind = QStringLiteral("categoryroot");
-        } else if (!parent && row->data(0, Qt::UserRole).toString() == locationsKey) {
-            showAllItems();
-            sectionKind = QStringLiteral("locationroot");
-        }
-    }
-}
-
-// The detail pane.
-
-void Vantoro::updateCurrentItem()
-{
-    const QList<QTreeWidgetItem *> selected = ui->itemsTreeWidget->selectedItems();
-    for (QTreeWidgetItem *row : selected)
-        currentItem = store->items.value(row->data(0, Qt::UserRole).toInt());
+    if (!sectionsTree->highlight(shownSection))
+        shownSection = {};
+    updateCommandStates();
+    showSection(shownSection);
 }
 
 // Editing commands. The dialogs write what the user saves themselves.
 
-// Edits item, or a new item preset with the section chosen last.
+// Edits item, or a new item preset with the highlighted section.
 void Vantoro::runItemDialog(Item *item)
 {
     ItemDialog dialog(this, {}, store.get());
-    if (item) {
+    const SectionChoice chosen = sectionsTree->highlighted();
+    if (item)
         dialog.setItem(item);
-    } else if (sectionKind == QLatin1String("category") && currentCategory) {
-        dialog.selectCategory(currentCategory->id());
-    } else if (sectionKind == QLatin1String("location") && currentLocation) {
-        dialog.selectLocation(currentLocation->id());
-    }
+    else if (chosen.kind == SectionChoice::Category)
+        dialog.selectCategory(chosen.id);
+    else if (chosen.kind == SectionChoice::Location)
+        dialog.selectLocation(chosen.id);
     dialog.exec();
+}
+
+// Every item belongs to a category and a location: without one of them the
+// user would fill in the whole dialog for nothing.
+bool Vantoro::itemsCanBeAdded()
+{
+    QString missing;
+    if (store->categories.isEmpty() && store->locations.isEmpty())
+        missing = QStringLiteral("categories or locations");
+    else if (store->categories.isEmpty())
+        missing = QStringLiteral("categories");
+    else if (store->locations.isEmpty())
+        missing = QStringLiteral("locations");
+    if (missing.isEmpty())
+        return true;
+    QMessageBox::information(this, QStringLiteral("Add Item"),
+                             QStringLiteral("This inventory has no %1 yet.\nEvery item needs a "
+                                            "category and a location: add them first.")
+                                 .arg(missing));
+    return false;
 }
 
 void Vantoro::runCategoryDialog(Category *category)
@@ -570,19 +618,14 @@ void Vantoro::runLocationDialog(Location *location)
     dialog.exec();
 }
 
-// The delete command of either kind, on the section chosen last.
+// The delete command of either kind, on the highlighted section.
 void Vantoro::deleteSection(SectionKind kind)
 {
-    const bool isCategory = kind == SectionKind::Category;
-    Section *section = isCategory ? static_cast<Section *>(currentCategory) : currentLocation;
+    Section *section =
+        kind == SectionKind::Category ? static_cast<Section *>(chosenCategory()) : chosenLocation();
     if (!section)
         return;
     removeSection(section);
-    sectionKind.clear();
-    if (isCategory)
-        currentCategory = nullptr;
-    else
-        currentLocation = nullptr;
     endSectionCommand();
 }
 
@@ -646,7 +689,8 @@ bool Vantoro::written(bool ok, const QString &title)
 
 void Vantoro::endItemCommand()
 {
-    showAllItems();
+    settleSectionRefill();
+    showSection(shownSection);
     releaseDroppedRecords();
 }
 
@@ -665,6 +709,7 @@ bool Vantoro::reopenLastFile()
         return false;
     if (!store->openFile(path))
         return false;
+    shownSection = {};
     loadAndShowFile();
     return true;
 }
@@ -707,6 +752,7 @@ void Vantoro::openChosenFile(const QString &path)
 
 void Vantoro::activateFile()
 {
+    shownSection = {};
     loadAndShowFile();
     systemDatabase->setLastFile(store->fileName);
 }
@@ -732,5 +778,5 @@ void Vantoro::showNoFile()
 
 void Vantoro::releaseDroppedRecords()
 {
-    store->releaseDroppedRecords(currentItem, currentCategory, currentLocation);
+    store->releaseDroppedRecords(currentItem);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "mainwindow/sectionstree.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -48,6 +51,8 @@ private slots:
     void on_sectionsTreeWidget_itemDoubleClicked(QTreeWidgetItem *row, int column);
     void on_itemsTreeWidget_itemClicked(QTreeWidgetItem *row, int column);
     void on_sectionsTreeWidget_itemClicked(QTreeWidgetItem *row, int column);
+    void on_itemsTreeWidget_itemSelectionChanged();
+    void on_sectionsTreeWidget_itemSelectionChanged();
     void on_actionDeleteItem_triggered();
     void on_actionEditItem_triggered();
     void on_actionDeleteLocation_triggered();
@@ -65,20 +70,24 @@ private:
     void disableInventoryUi();
     void enableInventoryUi();
     void setInventoryUiEnabled(bool enabled);
+    void updateCommandStates();
 
     void fillSectionsTree();
     void showAllItems();
     void fillItemsTree(const std::function<bool(const Item *)> &shows);
     bool updateItemRows(const QList<const Item *> &shown);
     QStringList itemRowTexts(const Item *item) const;
-    void showCategoryItems(const Category *category);
-    void showLocationItems(const Location *location);
+    void showSection(const SectionChoice &choice);
+    void showChosenSection();
+    void settleSectionRefill();
     void refreshTrees();
-    void selectSection();
 
-    void updateCurrentItem();
+    void showChosenItem();
+    Category *chosenCategory() const;
+    Location *chosenLocation() const;
 
     void runItemDialog(Item *item);
+    bool itemsCanBeAdded();
     void runCategoryDialog(Category *category);
     void runLocationDialog(Location *location);
     void deleteSection(SectionKind kind);
@@ -97,14 +106,16 @@ private:
     void releaseDroppedRecords();
 
     std::unique_ptr<Ui::VantoroClass> ui;
+    std::unique_ptr<SectionsTree> sectionsTree;
     AssistantClient *assistantClient = nullptr;
     QString baseTitle;
-    QString sectionKind;
     std::unique_ptr<SystemDatabase> systemDatabase;
     std::unique_ptr<InventoryStore> store;
+    bool fileShown = false;
     Item *currentItem = nullptr;
-    Category *currentCategory = nullptr;
-    Location *currentLocation = nullptr;
-    QTreeWidgetItem *categoriesRoot = nullptr;
-    QTreeWidgetItem *locationsRoot = nullptr;
+    // The section whose items the list shows; None for all items.
+    SectionChoice shownSection;
+    // Keys move the highlight faster than a large list refills: the list
+    // follows the last row reached once the queued keys are handled.
+    QTimer sectionRefill;
 };

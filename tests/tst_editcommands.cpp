@@ -230,14 +230,20 @@ void EditCommandsTest::addItemPresetsChosenSection_data()
     QTest::addColumn<QString>("clicked");
     QTest::addColumn<int>("presetCategory");
     QTest::addColumn<int>("presetLocation");
+    QTest::addColumn<QStringList>("listed");
+    const QStringList all = {"Chair", "Kettle", "Radio", "Television"};
     // Both rows of a kind are tried, so that one of them is not the first entry.
-    QTest::newRow("location Kitchen") << "Kitchen" << 0 << 1;
-    QTest::newRow("location Garage") << "Garage" << 0 << 2;
-    QTest::newRow("category Electronics") << "Electronics" << 1 << 0;
-    QTest::newRow("category Furniture") << "Furniture" << 2 << 0;
-    QTest::newRow("Categories") << "Categories" << 0 << 0;
-    QTest::newRow("Locations") << "Locations" << 0 << 0;
-    QTest::newRow("nothing") << QString() << 0 << 0;
+    // The new item is in the first category and location when nothing presets them.
+    QTest::newRow("location Kitchen")
+        << "Kitchen" << 0 << 1 << QStringList({"Chair", "Kettle", "Television"});
+    QTest::newRow("location Garage") << "Garage" << 0 << 2 << QStringList({"Kettle", "Radio"});
+    QTest::newRow("category Electronics")
+        << "Electronics" << 1 << 0 << QStringList({"Kettle", "Radio", "Television"});
+    QTest::newRow("category Furniture")
+        << "Furniture" << 2 << 0 << QStringList({"Chair", "Kettle"});
+    QTest::newRow("Categories") << "Categories" << 0 << 0 << all;
+    QTest::newRow("Locations") << "Locations" << 0 << 0 << all;
+    QTest::newRow("nothing") << QString() << 0 << 0 << all;
 }
 
 void EditCommandsTest::addItemPresetsChosenSection()
@@ -245,6 +251,7 @@ void EditCommandsTest::addItemPresetsChosenSection()
     QFETCH(QString, clicked);
     QFETCH(int, presetCategory);
     QFETCH(int, presetLocation);
+    QFETCH(QStringList, listed);
     startWith();
     if (!clicked.isEmpty())
         clickRow(sections(), findRow(sections(), clicked));
@@ -277,16 +284,15 @@ void EditCommandsTest::addItemPresetsChosenSection()
     QCOMPARE(TestFiles::sqlite(file, QStringLiteral("SELECT categoryid, locationid FROM item "
                                                     "WHERE name = 'Kettle' AND deleted = 0;")),
              QStringLiteral("%1|%2").arg(categoryId).arg(locationId));
-    // The items tree shows every item again, the new one included.
-    QCOMPARE(sorted(columnTexts(items(), 0)),
-             QStringList({"Chair", "Kettle", "Radio", "Television"}));
+    // The list shows the section shown before, the new item included.
+    QCOMPARE(sorted(columnTexts(items(), 0)), listed);
     QVERIFY(child<QTextBrowser>(window.get(), "detailTextBrowser")->toPlainText().isEmpty());
 }
 
 void EditCommandsTest::editItem_data()
 {
-    // From the Garage (one row) the window goes back to all items; from all
-    // items it shows the same rows again, the edited one brought up to date.
+    // The list shows the Garage (one row) or all items again, the edited one
+    // brought up to date.
     QTest::addColumn<bool>("fromGarage");
     QTest::addColumn<bool>("byDoubleClick");
     QTest::addColumn<bool>("save");
@@ -294,9 +300,10 @@ void EditCommandsTest::editItem_data()
     QTest::addColumn<QStringList>("namesAfter");
     // The tree starts sorted by name, descending (the header's first order).
     const QStringList names = {"Television", "Radio", "Chair"};
-    QTest::newRow("Edit Item, saved") << true << false << true << QString() << names;
-    QTest::newRow("double click, saved") << true << true << true << QString() << names;
-    QTest::newRow("double click, cancelled") << true << true << false << QString() << names;
+    const QStringList garage = {"Radio"};
+    QTest::newRow("Edit Item, saved") << true << false << true << QString() << garage;
+    QTest::newRow("double click, saved") << true << true << true << QString() << garage;
+    QTest::newRow("double click, cancelled") << true << true << false << QString() << garage;
     QTest::newRow("all items, Edit Item, saved") << false << false << true << QString() << names;
     QTest::newRow("all items, renamed") << false << false << true << QStringLiteral("Amplifier")
                                         << QStringList({"Television", "Chair", "Amplifier"});
@@ -346,9 +353,10 @@ void EditCommandsTest::editItem()
     const QString name = newName.isEmpty() ? QStringLiteral("Radio") : newName;
     QCOMPARE(findRow(items(), name)->text(4),
              save ? QStringLiteral("$25.50") : QStringLiteral("$20.00"));
-    // Every item, in the order of the sorting column, the others unchanged.
+    // The same items, in the order of the sorting column, the others unchanged.
     QCOMPARE(columnTexts(items(), 0), namesAfter);
-    QCOMPARE(findRow(items(), QStringLiteral("Chair"))->text(4), QStringLiteral("$35.50"));
+    if (!fromGarage)
+        QCOMPARE(findRow(items(), QStringLiteral("Chair"))->text(4), QStringLiteral("$35.50"));
     QVERIFY(items()->selectedItems().isEmpty());
     QVERIFY(child<QTextBrowser>(window.get(), "detailTextBrowser")->toPlainText().isEmpty());
     // No row is chosen any more: Edit Item does nothing until the next click.
@@ -424,8 +432,9 @@ void EditCommandsTest::editSectionByDoubleClick()
     QVERIFY(!childTexts(sections()->topLevelItem(topRow)).contains(row));
     QCOMPARE(findRow(items(), QStringLiteral("Television"))->text(itemColumn),
              QStringLiteral("Den"));
-    QCOMPARE(items()->topLevelItemCount(), 3);
-    QVERIFY(sections()->selectedItems().isEmpty());
+    // The renamed section stays highlighted, with its two items listed.
+    QCOMPARE(items()->topLevelItemCount(), 2);
+    QCOMPARE(sections()->selectedItems().value(0)->text(0), QStringLiteral("Den"));
 }
 
 void EditCommandsTest::doubleClickOnTopRowOpensNothing()
@@ -670,9 +679,9 @@ void EditCommandsTest::refusedDeleteChangesNothing()
     // The question's text comes first; only the error box adds another.
     QCOMPARE(answerer->texts.mid(1), texts);
     QCOMPARE(dump(), before);
-    QVERIFY(findRow(sections(), row));
-    QVERIFY(sections()->selectedItems().isEmpty());
-    QCOMPARE(items()->topLevelItemCount(), 3);
+    // The section stays highlighted, with its two items listed.
+    QCOMPARE(sections()->selectedItems().value(0)->text(0), row);
+    QCOMPARE(items()->topLevelItemCount(), 2);
 }
 
 void EditCommandsTest::failedWriteShowsErrorAndRefreshes_data()
@@ -738,7 +747,10 @@ void EditCommandsTest::failedWriteShowsErrorAndRefreshes()
     // Nothing was changed, and the window shows the file as it is.
     QCOMPARE(dump(), before);
     QVERIFY(findRow(tree, row));
-    QCOMPARE(items()->topLevelItemCount(), 3);
+    if (tree == sections())
+        QCOMPARE(sections()->selectedItems().value(0)->text(0), row);
+    else
+        QCOMPARE(items()->topLevelItemCount(), 3);
     QCOMPARE(sorted(childTexts(sections()->topLevelItem(0))),
              QStringList({"Electronics", "Empty", "Furniture"}));
     QCOMPARE(sorted(childTexts(sections()->topLevelItem(1))),

@@ -29,6 +29,15 @@ const QStringList allActions = {
     "actionReports",      "actionAll_Items",      "actionHelp_Contents", "actionAbout_Vantoro"};
 const QStringList alwaysEnabled = {"actionNew", "actionOpen", "actionExit", "actionHelp_Contents",
                                    "actionAbout_Vantoro"};
+const QStringList needHighlight = {"actionEditItem",     "actionDeleteItem",
+                                   "actionEditCategory", "actionDeleteCategory",
+                                   "actionEditLocation", "actionDeleteLocation"};
+
+// Edit and Delete wait for a highlighted row, and none is at opening.
+bool expectedEnabled(const QString &action, bool fileOpen)
+{
+    return (fileOpen && !needHighlight.contains(action)) || alwaysEnabled.contains(action);
+}
 
 // Two categories, two locations, four live items (one with a category that
 // was deleted and a location that does not exist) and a deleted item.
@@ -62,7 +71,7 @@ private slots:
     void invalidRememberedFileStaysDisabled();
     void sectionsFollowIdsAtEveryStart();
     void sectionClicksFilterItems();
-    void allItemsKeepsCurrentCategory();
+    void allItemsRemovesSectionHighlight();
     void itemsCarryIdsAndEmptyReferences();
     void itemValueSortsByText();
     void detailPaneShowsClickedItem();
@@ -130,12 +139,12 @@ void MainWindowTest::checkEnabled(Vantoro *window, bool fileOpen)
     for (const QString &name : allActions) {
         auto *found = window->findChild<QAction *>(name);
         QVERIFY2(found, qPrintable(name));
-        const bool expected = fileOpen || alwaysEnabled.contains(name);
+        const bool expected = expectedEnabled(name, fileOpen);
         QVERIFY2(found->isEnabled() == expected, qPrintable(name));
     }
     auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
     for (QAction *entry : toolBar->actions()) {
-        const bool expected = fileOpen || alwaysEnabled.contains(entry->objectName());
+        const bool expected = expectedEnabled(entry->objectName(), fileOpen);
         QVERIFY2(toolBar->widgetForAction(entry)->isEnabled() == expected,
                  qPrintable(entry->objectName()));
     }
@@ -143,7 +152,7 @@ void MainWindowTest::checkEnabled(Vantoro *window, bool fileOpen)
         for (QAction *entry : menu->actions()) {
             if (entry->isSeparator())
                 continue;
-            const bool expected = fileOpen || alwaysEnabled.contains(entry->objectName());
+            const bool expected = expectedEnabled(entry->objectName(), fileOpen);
             QVERIFY2(entry->isEnabled() == expected, qPrintable(entry->objectName()));
         }
     }
@@ -305,7 +314,7 @@ void MainWindowTest::sectionClicksFilterItems()
     QCOMPARE(sorted(columnTexts(items(), 0)), all);
 }
 
-void MainWindowTest::allItemsKeepsCurrentCategory()
+void MainWindowTest::allItemsRemovesSectionHighlight()
 {
     rememberFile(fixture(QStringLiteral("house.vtro")));
     window = startWindow();
@@ -320,9 +329,9 @@ void MainWindowTest::allItemsKeepsCurrentCategory()
     action(QStringLiteral("actionAll_Items"))->trigger();
     QVERIFY(pane()->toPlainText().isEmpty());
     QCOMPARE(items()->topLevelItemCount(), 4);
-    // The category row stays selected in the sections tree; only a click
-    // chooses another section.
-    QVERIFY(findRow(sections(), QStringLiteral("Electronics"))->isSelected());
+    // No category is highlighted any more, so none can be acted on unseen.
+    QVERIFY(sections()->selectedItems().isEmpty());
+    QVERIFY(!action(QStringLiteral("actionDeleteCategory"))->isEnabled());
 }
 
 void MainWindowTest::itemsCarryIdsAndEmptyReferences()
