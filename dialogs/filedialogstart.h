@@ -2,6 +2,8 @@
 
 #include <QString>
 
-// Where the program's file dialogs start: the root of drive c on Windows,
-// the user's home folder elsewhere.
+// Where the program's file dialogs start: the folder the user chose a file in
+// last, or the home folder (the root of drive c on Windows) the first time.
 QString fileDialogStart();
+// Remembers the folder of path (a chosen file) for the next file dialog.
+void rememberFileDialogFolder(const QString &path);

@@ -8,8 +8,10 @@
 #include "dialogs/writeerror.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/assistantclient.h"
+#include "mainwindow/commandkeys.h"
 #include "mainwindow/itemdetailhtml.h"
 #include "mainwindow/version.h"
+#include "mainwindow/windowstate.h"
 #include "model/missingpicture.h"
 #include "model/valueformat.h"
 #include "reports/reportdialog.h"
@@ -18,6 +20,7 @@
 #include "ui_vantoro.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -79,8 +82,10 @@ Vantoro::Vantoro(const QString &startFile, QWidget *parent, Qt::WindowFlags flag
                                           QStringLiteral("Item Value")});
     ui->itemsTreeWidget->header()->setSectionResizeMode(QHeaderView::Stretch);
     ui->sectionsTreeWidget->setHeaderLabels({QStringLiteral("Sections")});
+    bindKeys();
 
-    showMaximized();
+    if (!WindowState::restore(this, ui->itemsTreeWidget))
+        showMaximized();
     disableInventoryUi();
     // The opened file has just filled both trees; filling them again would
     // show the same rows twice as slowly.
@@ -91,6 +96,41 @@ Vantoro::Vantoro(const QString &startFile, QWidget *parent, Qt::WindowFlags flag
 }
 
 Vantoro::~Vantoro() = default;
+
+void Vantoro::closeEvent(QCloseEvent *event)
+{
+    WindowState::save(this, ui->itemsTreeWidget);
+    QMainWindow::closeEvent(event);
+}
+
+void Vantoro::bindKeys()
+{
+    CommandKeys::assign(this);
+    CommandKeys::nameKeysInToolTips(this);
+    CommandKeys::bindRowKeys(
+        ui->itemsTreeWidget, [this] { triggerEnabled(ui->actionEditItem); },
+        [this] { triggerEnabled(ui->actionDeleteItem); });
+    // Enter and Delete in the sections tree act on the highlighted row, a
+    // category or a location; each pair of actions is enabled for its kind only.
+    CommandKeys::bindRowKeys(
+        ui->sectionsTreeWidget,
+        [this] {
+            triggerEnabled(ui->actionEditCategory);
+            triggerEnabled(ui->actionEditLocation);
+        },
+        [this] {
+            triggerEnabled(ui->actionDeleteCategory);
+            triggerEnabled(ui->actionDeleteLocation);
+        });
+    CommandKeys::bindContextMenuKeys(ui->itemsTreeWidget);
+    CommandKeys::bindContextMenuKeys(ui->sectionsTreeWidget);
+}
+
+void Vantoro::triggerEnabled(QAction *action)
+{
+    if (action->isEnabled())
+        action->trigger();
+}
 
 // Help and about.
 
@@ -171,10 +211,12 @@ void Vantoro::on_actionAll_Items_triggered()
 void Vantoro::on_actionReports_triggered()
 {
     ReportDialog dialog(this, {}, store.get());
-    // A dialog shown before exec() stays modeless in Qt 6: set the maximized
-    // state first and let exec() show it.
-    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    // A dialog shown before exec() stays modeless in Qt 6: set the size or
+    // the maximized state first and let exec() show it.
+    if (!WindowState::restoreDialog(&dialog, QStringLiteral("reportDialog")))
+        dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();
+    WindowState::saveDialog(&dialog, QStringLiteral("reportDialog"));
 }
 
 // Clicks in the trees.
@@ -349,6 +391,7 @@ void Vantoro::on_actionOpen_triggered()
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
+    rememberFileDialogFolder(dialog.selectedFiles().constLast());
     openChosenFile(dialog.selectedFiles().constLast());
 }
 
@@ -362,6 +405,7 @@ void Vantoro::on_actionNew_triggered()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString path = dialog.selectedFiles().constLast();
+    rememberFileDialogFolder(path);
     if (!path.endsWith(fileSuffix))
         path += fileSuffix;
     if (QFileInfo::exists(path)) {

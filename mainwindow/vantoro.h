@@ -40,6 +40,9 @@ public:
                      Qt::WindowFlags flags = {});
     ~Vantoro() override;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private slots:
     void on_actionHelp_Contents_triggered();
     void on_actionAbout_Vantoro_triggered();
@@ -71,6 +74,8 @@ private:
     void enableInventoryUi();
     void setInventoryUiEnabled(bool enabled);
     void updateCommandStates();
+    void bindKeys();
+    static void triggerEnabled(QAction *action);
 
     void fillSectionsTree();
     void showAllItems();

@@ -298,15 +298,15 @@ void EditCommandsTest::editItem_data()
     QTest::addColumn<bool>("save");
     QTest::addColumn<QString>("newName");
     QTest::addColumn<QStringList>("namesAfter");
-    // The tree starts sorted by name, descending (the header's first order).
-    const QStringList names = {"Television", "Radio", "Chair"};
+    // The tree starts sorted by name, A to Z.
+    const QStringList names = {"Chair", "Radio", "Television"};
     const QStringList garage = {"Radio"};
     QTest::newRow("Edit Item, saved") << true << false << true << QString() << garage;
     QTest::newRow("double click, saved") << true << true << true << QString() << garage;
     QTest::newRow("double click, cancelled") << true << true << false << QString() << garage;
     QTest::newRow("all items, Edit Item, saved") << false << false << true << QString() << names;
     QTest::newRow("all items, renamed") << false << false << true << QStringLiteral("Amplifier")
-                                        << QStringList({"Television", "Chair", "Amplifier"});
+                                        << QStringList({"Amplifier", "Chair", "Television"});
 }
 
 void EditCommandsTest::editItem()

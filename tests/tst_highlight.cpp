@@ -55,6 +55,9 @@ private slots:
     void deletedSectionLeavesAllItems();
     void addItemNeedsCategoryAndLocation_data();
     void addItemNeedsCategoryAndLocation();
+    void rowKeysRunCommands();
+    void menuKeysOpenContextMenu_data();
+    void menuKeysOpenContextMenu();
 
 private:
     void startWith(const QString &sql);
@@ -89,8 +92,10 @@ void HighlightTest::startWith(const QString &sql)
     SystemDatabase().setLastFile(file);
     window = std::make_unique<Vantoro>();
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("the main window was not exposed");
+    // Keys reach the widget that has the focus, in the active window.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the main window was not activated");
 }
 
 QStringList HighlightTest::enabledCommands() const
@@ -312,6 +317,73 @@ void HighlightTest::addItemNeedsCategoryAndLocation()
     QVERIFY(answerer->allAnswered());
     QCOMPARE(answerer->titles, QStringList{"Add Item"});
     QVERIFY2(answerer->texts.value(0).contains(missing), qPrintable(answerer->texts.value(0)));
+}
+
+// Enter edits and Delete deletes the highlighted row of the list that has the
+// focus.
+void HighlightTest::rowKeysRunCommands()
+{
+    startWith(fixtureSql);
+    clickRow(items(), findRow(items(), QStringLiteral("Radio")));
+    QString edited;
+    answerer->expect([&edited](QWidget *dialog) {
+        edited = dialog->findChild<QLineEdit *>("itemnameLineEdit")->text();
+        ModalAnswerer::rejectLater(dialog);
+    });
+    items()->setFocus();
+    QTest::keyClick(items(), Qt::Key_Return);
+    QVERIFY(answerer->allAnswered());
+    QCOMPARE(edited, QStringLiteral("Radio"));
+
+    // The window is active again once the dialog has gone.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    clickRow(items(), findRow(items(), QStringLiteral("Radio")));
+    items()->setFocus();
+    QTest::keyClick(items(), Qt::Key_Delete);
+    QVERIFY(!findRow(items(), QStringLiteral("Radio")));
+
+    clickRow(sections(), findRow(sections(), QStringLiteral("Empty")));
+    sections()->setFocus();
+    QTest::keyClick(sections(), Qt::Key_Delete);
+    QVERIFY(!findRow(sections(), QStringLiteral("Empty")));
+    QCOMPARE(TestFiles::sqlite(file, QStringLiteral("SELECT name FROM category WHERE deleted")),
+             QStringLiteral("Empty"));
+}
+
+void HighlightTest::menuKeysOpenContextMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+}
+
+// The menu opens at the highlighted row with the commands for that row.
+void HighlightTest::menuKeysOpenContextMenu()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    startWith(fixtureSql);
+    QTreeWidgetItem *row = findRow(sections(), QStringLiteral("Shed"));
+    clickRow(sections(), row);
+    QStringList entries;
+    QPoint shownAt;
+    QTimer::singleShot(0, this, [&entries, &shownAt] {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (!popup)
+            return;
+        for (const QAction *entry : popup->actions())
+            entries << entry->objectName();
+        shownAt = popup->pos();
+        popup->close();
+    });
+    sections()->setFocus();
+    QTest::keyClick(sections(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(entries, QStringList({"actionAddItem", "actionAddLocation", "actionEditLocation",
+                                   "actionDeleteLocation"}));
+    const QRect rowRect = sections()->visualItemRect(row);
+    QCOMPARE(shownAt, sections()->viewport()->mapToGlobal(rowRect.center()));
 }
 
 QTEST_MAIN(HighlightTest)

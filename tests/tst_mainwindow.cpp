@@ -214,8 +214,15 @@ void MainWindowTest::menuBarAndToolBarOrder()
     QCOMPARE(tools, QStringList({"&New", "&Open", "&Add Item", "&Add Category", "&Add Location",
                                  "&Reports", "&Help Contents", "E&xit"}));
 
+    const QHash<QString, QString> keys = {{"actionNew", "Ctrl+N"},
+                                          {"actionOpen", "Ctrl+O"},
+                                          {"actionExit", "Ctrl+Q"},
+                                          {"actionHelp_Contents", "F1"},
+                                          {"actionAddItem", "Ctrl+Shift+N"},
+                                          {"actionReports", "Ctrl+R"},
+                                          {"actionAll_Items", "Ctrl+Shift+A"}};
     for (const QString &name : allActions) {
-        QVERIFY2(action(name)->shortcut().isEmpty(), qPrintable(name));
+        QCOMPARE(action(name)->shortcut().toString(QKeySequence::PortableText), keys.value(name));
         QCOMPARE(action(name)->icon().isNull(), name == QStringLiteral("actionAbout_Vantoro"));
     }
     QStringList headers;
@@ -363,8 +370,8 @@ void MainWindowTest::itemValueSortsByText()
 {
     rememberFile(fixture(QStringLiteral("house.vtro")));
     window = startWindow();
-    // Until a header is clicked the toolkit's first order holds: names descending.
-    QCOMPARE(columnTexts(items(), 0), QStringList({"Television", "Radio", "Lamp", "Chair"}));
+    // Until a header is clicked the list is sorted by name, A to Z.
+    QCOMPARE(columnTexts(items(), 0), QStringList({"Chair", "Lamp", "Radio", "Television"}));
 
     QHeaderView *header = items()->header();
     const QPoint valueHeader(header->sectionViewportPosition(4) + header->sectionSize(4) / 2,
