@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QSqlDatabase>
@@ -57,7 +58,8 @@ QByteArray fileBytes(const QString &path)
 }
 
 // Child mode: converts the file and dies without any cleanup at the third
-// converted item, as a crash or a power cut would.
+// converted item (the conversion traces each item's date when its logging
+// is on), as a crash or a power cut would.
 void dieAtThirdItem(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     static int dates = 0;
@@ -90,6 +92,7 @@ QProgressDialog *visibleProgressDialog()
 int convertAndCrash(int argc, char **argv, const QString &file)
 {
     QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("vantoro.*=true"));
     qInstallMessageHandler(dieAtThirdItem);
     InventoryStore store(nullptr);
     if (!store.connectFile(file))
@@ -473,9 +476,11 @@ void UpgradeTest::waitCursorOnlyWhileConverting()
         ModalAnswerer::clickLater(qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Yes));
     });
     cursorsWhileConverting.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("vantoro.*=true"));
     const QtMessageHandler previous = qInstallMessageHandler(recordCursor);
     const bool opened = store.openFile(file);
     qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
     QVERIFY(opened);
     QVERIFY(answerer.allAnswered());
     QVERIFY(!questionLooksBusy);
