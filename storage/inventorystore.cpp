@@ -365,9 +365,13 @@ bool InventoryStore::finishBatch(bool ok, const RecordUndo &undo)
 
 bool InventoryStore::reloadAfter(bool written)
 {
+    const QString writeError = lastErrorText();
     const bool loaded = loadInventory();
-    // The caller must not read this as success: the maps still show the
-    // file as it was before the change.
+    // A refused write is told with its own reason, not the reading's.
+    if (!written && !loaded)
+        m_statements.setError(writeError);
+    // Written but not read again is no success either: the maps still show
+    // the file as it was before the change.
     m_changeWritten = written && !loaded;
     return written && loaded;
 }
