@@ -107,7 +107,7 @@ void BadFilesTest::opensSafely_data()
     const QString error = QStringLiteral("Vantoro File Error");
     QTest::newRow("random bytes") << "random" << QStringList{"OK"} << error;
     QTest::newRow("zero bytes") << "empty" << QStringList{"OK"} << error;
-    QTest::newRow("truncated copy") << "truncated" << refuse << upgrade;
+    QTest::newRow("truncated copy") << "truncated" << QStringList{"OK"} << error;
     QTest::newRow("another program's file") << "otherprogram" << QStringList{"OK"} << error;
     QTest::newRow("missing table") << "missingtable" << QStringList{"OK"} << error;
     QTest::newRow("missing column") << "missingcolumn" << QStringList{"OK"} << error;

@@ -92,7 +92,6 @@ QProgressDialog *visibleProgressDialog()
 int convertAndCrash(int argc, char **argv, const QString &file)
 {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("vantoro.*=true"));
     qInstallMessageHandler(dieAtThirdItem);
     InventoryStore store(nullptr);
     if (!store.connectFile(file))
@@ -476,11 +475,9 @@ void UpgradeTest::waitCursorOnlyWhileConverting()
         ModalAnswerer::clickLater(qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Yes));
     });
     cursorsWhileConverting.clear();
-    QLoggingCategory::setFilterRules(QStringLiteral("vantoro.*=true"));
     const QtMessageHandler previous = qInstallMessageHandler(recordCursor);
     const bool opened = store.openFile(file);
     qInstallMessageHandler(previous);
-    QLoggingCategory::setFilterRules(QString());
     QVERIFY(opened);
     QVERIFY(answerer.allAnswered());
     QVERIFY(!questionLooksBusy);
@@ -513,6 +510,8 @@ void UpgradeTest::progressDialogShowsLongWork()
 
 int main(int argc, char **argv)
 {
+    // The conversion traces each item's date; these tests follow the trace.
+    QLoggingCategory::setFilterRules(QStringLiteral("vantoro.*=true"));
     const QString crashFile = qEnvironmentVariable(crashFileVariable);
     if (!crashFile.isEmpty())
         return convertAndCrash(argc, argv, crashFile);
