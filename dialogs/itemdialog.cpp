@@ -4,12 +4,12 @@
 #include "dialogs/filedialogstart.h"
 #include "dialogs/writeerror.h"
 #include "model/item.h"
+#include "model/logging.h"
 #include "model/missingpicture.h"
 #include "model/valueformat.h"
 #include "storage/inventorystore.h"
 #include "ui_itemdialog.h"
 
-#include <QDebug>
 #include <QDoubleValidator>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -61,7 +61,7 @@ void ItemDialog::setItem(Item *record)
     imageLocation = item->imageLocation();
     if (imageLocation.isEmpty())
         return;
-    qDebug().noquote() << QStringLiteral("image:") + imageLocation;
+    qCDebug(lcVantoro).noquote() << QStringLiteral("image:") + imageLocation;
     ui->itemimageTextBrowser->setHtml(previewHtml(imageLocation));
     ui->clearimagePushButton->setEnabled(true);
 }
@@ -132,7 +132,7 @@ void ItemDialog::on_changeimageButton_clicked()
     const QString path = dialog.selectedFiles().constLast();
     imageLocation = path;
     const QString image = previewHtml(path);
-    qDebug().noquote() << path;
+    qCDebug(lcVantoro).noquote() << path;
     ui->itemimageTextBrowser->setHtml(QStringLiteral("<html><body>") + image +
                                       QStringLiteral("</body></html>"));
     ui->clearimagePushButton->setEnabled(true);
@@ -150,8 +150,9 @@ void ItemDialog::on_saveButton_clicked()
     }
     copyFormIntoItem();
     if (!store->saveItem(item)) {
-        WriteError::show(this, QStringLiteral("Item"), store->lastErrorText());
-        return;
+        WriteError::show(this, QStringLiteral("Item"), *store);
+        if (!store->lastChangeWritten())
+            return;
     }
     if (item == blankItem.get())
         store->adopt(blankItem.release());

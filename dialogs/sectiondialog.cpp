@@ -32,8 +32,9 @@ void SectionDialog::save()
         return;
     section->setName(name);
     if (!store->saveSection(section)) {
-        WriteError::show(this, errorTitle, store->lastErrorText());
-        return;
+        WriteError::show(this, errorTitle, *store);
+        if (!store->lastChangeWritten())
+            return;
     }
     if (section == blank)
         adoptBlank();

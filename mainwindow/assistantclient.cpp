@@ -1,5 +1,7 @@
 #include "mainwindow/assistantclient.h"
 
+#include "model/logging.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,7 +24,7 @@ bool AssistantClient::showPage(const QString &page)
 {
     const QString program = viewerProgram();
     if (program.isEmpty()) {
-        qDebug("Help viewer %s not found", qPrintable(viewerName));
+        qCDebug(lcVantoro, "Help viewer %s not found", qPrintable(viewerName));
         return false;
     }
     // Detached, so that the viewer outlives this client and the program.

@@ -727,7 +727,7 @@ int Vantoro::chooseMoveTarget(const QString &kind, const QString &icon)
 bool Vantoro::written(bool ok, const QString &title)
 {
     if (!ok)
-        WriteError::show(this, title, store->lastErrorText());
+        WriteError::show(this, title, *store);
     return ok;
 }
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
-          sqlite3 fonts-dejavu-core "$@")
+          sqlite3 libsqlite3-dev fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,9 +1,8 @@
 #include "storage/inventoryfile.h"
 
 #include "storage/sharedconnection.h"
+#include "storage/statementrunner.h"
 
-#include <QDebug>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -58,19 +57,35 @@ void InventoryFile::close()
     SharedConnection::database().close();
 }
 
-bool InventoryFile::createSchema()
+bool InventoryFile::createSchema(StatementRunner &statements)
 {
     if (!isConnected())
         return false;
-    QStringList statements = tableStatements();
-    statements << QStringLiteral("INSERT INTO filedata( firstname, lastname, address, version ) "
-                                 "VALUES ( '', '', '', '2.1' );");
+    return statements.runInTransaction([&statements]() {
+        const QSqlDatabase db = SharedConnection::database();
+        const QStringList tables = tableStatements();
+        for (const QString &statement : tables) {
+            QSqlQuery query(db);
+            query.prepare(statement);
+            if (!statements.execute(query))
+                return false;
+        }
+        QSqlQuery version(db);
+        version.prepare(QStringLiteral("INSERT INTO filedata( firstname, lastname, address, "
+                                       "version ) VALUES ( '', '', '', :version );"));
+        version.bindValue(QStringLiteral(":version"), currentVersion);
+        return statements.execute(version);
+    });
+}
+
+bool InventoryFile::isInventory() const
+{
+    if (!isConnected())
+        return false;
     QSqlQuery query(SharedConnection::database());
-    for (const QString &statement : std::as_const(statements)) {
-        if (!query.exec(statement))
-            qDebug() << "createSchema:" << query.lastError().text();
-    }
-    return true;
+    return query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+                                     "AND name IN ('reg', 'filedata');")) &&
+           query.next() && query.value(0).toInt() > 0;
 }
 
 QString InventoryFile::version() const

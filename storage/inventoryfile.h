@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class StatementRunner;
+
 // The inventory file on the shared connection: which file the store
 // connected, its tables, and whether they are the ones of a known version.
 class InventoryFile
@@ -17,7 +19,12 @@ public:
     // (system.db takes it over between operations).
     bool isConnected() const;
     void close();
-    bool createSchema();
+    // Creates the tables and the version row in one transaction: a file
+    // that refuses any of it keeps none of it. The refusal is in statements.
+    bool createSchema(StatementRunner &statements);
+    // Whether the connected file is a database with a version table (reg or
+    // filedata), so that its version can be told at all.
+    bool isInventory() const;
     QString version() const;
     bool schemaIsValid(const QString &version) const;
 

@@ -1,11 +1,12 @@
 #include "storage/inventorystore.h"
 
+#include "model/logging.h"
 #include "model/valueformat.h"
 #include "storage/inventoryreader.h"
 #include "storage/inventoryupgrade.h"
 #include "storage/upgradeprogress.h"
 
-#include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,23 +29,22 @@ bool InventoryStore::connectFile(const QString &path)
 
 bool InventoryStore::createSchema()
 {
-    return m_file.createSchema();
+    return m_file.createSchema(m_statements);
 }
 
 bool InventoryStore::openFile(const QString &path)
 {
     clearMaps();
-    // A path that cannot be opened (a missing folder, a folder) has cost the
-    // store its connection; it goes back to its file as for a rejected one.
-    if (!QFileInfo::exists(path)) {
-        if (!connectFile(path))
-            return fallBack(path);
-        createSchema();
-        fileName = path;
-        return true;
-    }
+    if (!QFileInfo::exists(path))
+        return createFile(path);
+    // A path that cannot be opened (a folder) has cost the store its
+    // connection; it goes back to its file as for a rejected one.
     if (!connectFile(path))
         return fallBack(path);
+    if (!m_file.isInventory()) {
+        showFileError(QStringLiteral("%1 is not a Vantoro inventory file.").arg(path));
+        return fallBack(path);
+    }
 
     const QString version = fileVersion();
     if (version == InventoryFile::currentVersion) {
@@ -52,7 +52,8 @@ bool InventoryStore::openFile(const QString &path)
             fileName = path;
             return true;
         }
-        showFileError();
+        showFileError(QStringLiteral("The file you are trying to open is invalid.\nPlease check "
+                                     "the file you are opening."));
         return fallBack(path);
     }
     if (askUpgrade(version)) {
@@ -60,6 +61,9 @@ bool InventoryStore::openFile(const QString &path)
             fileName = path;
             return true;
         }
+        showFileError(QStringLiteral("%1 could not be converted to the current file version (%2) "
+                                     "and is unchanged.\n%3")
+                          .arg(path, InventoryFile::currentVersion, lastErrorText()));
         return fallBack(path);
     }
     QMessageBox refusal(QMessageBox::Information, QStringLiteral("Vantoro File Upgrade"),
@@ -70,6 +74,31 @@ bool InventoryStore::openFile(const QString &path)
     refusal.setDefaultButton(QMessageBox::Ok);
     refusal.exec();
     return fallBack(path);
+}
+
+bool InventoryStore::createFile(const QString &path)
+{
+    // A missing folder has cost the store its connection and made nothing.
+    if (!connectFile(path))
+        return fallBack(path);
+    if (!createSchema()) {
+        // Nothing half-made stays behind: a later open would call it invalid.
+        const QString reason = lastErrorText();
+        m_file.close();
+        for (const QString &suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                      QStringLiteral("-shm")})
+            QFile::remove(path + suffix);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("File Create Error"),
+                        QStringLiteral("The new file could not be written, so it was not "
+                                       "created.\n") +
+                            reason,
+                        QMessageBox::Ok, nullptr, boxFlags);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        return fallBack(path);
+    }
+    fileName = path;
+    return true;
 }
 
 bool InventoryStore::fallBack(const QString &rejectedPath)
@@ -83,11 +112,9 @@ bool InventoryStore::fallBack(const QString &rejectedPath)
     return openFile(fileName);
 }
 
-void InventoryStore::showFileError() const
+void InventoryStore::showFileError(const QString &text) const
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantoro File Error"),
-                    QStringLiteral("The file you are trying to open is invalid.\nPlease check the "
-                                   "file you are opening."),
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantoro File Error"), text,
                     QMessageBox::Ok, nullptr, boxFlags);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
@@ -130,7 +157,7 @@ bool InventoryStore::loadInventory()
     InventoryReader reader(&m_records);
     if (!reader.read()) {
         m_statements.setError(reader.errorText());
-        qDebug() << "InventoryStore: reading failed:" << reader.errorText();
+        qCDebug(lcVantoro) << "InventoryStore: reading failed:" << reader.errorText();
         return false;
     }
     categories = reader.categories;
@@ -146,8 +173,7 @@ bool InventoryStore::upgradeFile(const QString &version)
     InventoryUpgrade upgrade;
     UpgradeProgress progress(upgrade.stepCount(version));
     if (!upgrade.run(version, [&progress]() { progress.step(); })) {
-        if (!upgrade.errorText().isEmpty())
-            m_statements.setError(upgrade.errorText());
+        m_statements.setError(upgrade.errorText());
         return false;
     }
     loadInventory();
@@ -166,16 +192,12 @@ bool InventoryStore::saveLocation(Location *location)
 
 bool InventoryStore::saveSection(Section *section)
 {
-    const bool ok = ensureOpen() && m_writer.writeSection(section);
-    loadInventory();
-    return ok;
+    return reloadAfter(ensureOpen() && m_writer.writeSection(section));
 }
 
 bool InventoryStore::saveItem(Item *item)
 {
-    const bool ok = ensureOpen() && m_writer.writeItem(item);
-    loadInventory();
-    return ok;
+    return reloadAfter(ensureOpen() && m_writer.writeItem(item));
 }
 
 int InventoryStore::lastInsertId()
@@ -205,7 +227,8 @@ bool InventoryStore::deleteSection(Section *section)
     if (saveSection(section))
         return true;
     // The row is still live, so the record must say so too.
-    section->setDeleted(false);
+    if (!m_changeWritten)
+        section->setDeleted(false);
     return false;
 }
 
@@ -217,7 +240,8 @@ bool InventoryStore::deleteItem(Item *item)
     if (saveItem(item))
         return true;
     // The row is still live, so the record must say so too.
-    item->setDeleted(false);
+    if (!m_changeWritten)
+        item->setDeleted(false);
     return false;
 }
 
@@ -336,8 +360,20 @@ bool InventoryStore::finishBatch(bool ok, const RecordUndo &undo)
         for (auto it = undo.crbegin(); it != undo.crend(); ++it)
             (*it)();
     }
-    loadInventory();
-    return ok;
+    return reloadAfter(ok);
+}
+
+bool InventoryStore::reloadAfter(bool written)
+{
+    const QString writeError = lastErrorText();
+    const bool loaded = loadInventory();
+    // A refused write is told with its own reason, not the reading's.
+    if (!written && !loaded)
+        m_statements.setError(writeError);
+    // Written but not read again is no success either: the maps still show
+    // the file as it was before the change.
+    m_changeWritten = written && !loaded;
+    return written && loaded;
 }
 
 Category *InventoryStore::adopt(Category *category)

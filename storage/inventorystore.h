@@ -43,8 +43,9 @@ public:
     bool loadInventory();
     bool upgradeFile(const QString &version);
 
-    // Writing. Each returns false when the file refused a statement; the
-    // database's message is then in lastErrorText().
+    // Writing. Each returns false when the file refused a statement or could
+    // not be read again after the change; the database's message is then in
+    // lastErrorText().
     bool saveCategory(Category *category);
     bool saveLocation(Location *location);
     bool saveItem(Item *item);
@@ -70,6 +71,9 @@ public:
     bool sectionHasItems(const Section *section) const;
     bool deleteSectionWithItems(Section *section, Section *moveTo);
     QString lastErrorText() const { return m_statements.errorText(); }
+    // Whether the last write that returned false is in the file all the
+    // same: only reading the file again afterwards failed.
+    bool lastChangeWritten() const { return m_changeWritten; }
 
     // Takes over a record made elsewhere (for example by a dialog), so that it
     // lives as long as the store does.
@@ -93,19 +97,23 @@ private:
 
     bool isConnected() const;
     bool ensureOpen();
+    bool createFile(const QString &path);
     bool fallBack(const QString &rejectedPath);
     void clearMaps();
-    void showFileError() const;
+    void showFileError(const QString &text) const;
     bool askUpgrade(const QString &version) const;
     QList<Item *> itemsIn(const Section *section) const;
     bool rewriteSectionItems(const Section *section, const ItemChange &change);
     static void markDeleted(Item *item);
     bool rewriteItems(const QList<Item *> &selected, const ItemChange &change, RecordUndo &undo);
     bool finishBatch(bool ok, const RecordUndo &undo);
+    // Reads the file again after a write; false when either failed.
+    bool reloadAfter(bool written);
 
     InventoryFile m_file;
     StatementRunner m_statements;
     RecordWriter m_writer{&m_statements};
     RecordKeeper m_records;
     SystemDatabase *m_systemDatabase;
+    bool m_changeWritten = false;
 };

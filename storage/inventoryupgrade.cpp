@@ -1,10 +1,10 @@
 #include "storage/inventoryupgrade.h"
 
+#include "model/logging.h"
 #include "storage/inventoryfile.h"
 #include "storage/sharedconnection.h"
 
 #include <QDate>
-#include <QDebug>
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -45,10 +45,13 @@ bool InventoryUpgrade::run(const QString &version, const std::function<void()> &
         return m_statements.runInTransaction([this]() { return convertFrom12(); });
     }
     if (version == QLatin1String("2.0")) {
+        // One statement: SQLite writes all of it or none of it.
         QSqlQuery query(SharedConnection::database());
-        query.exec(QStringLiteral("UPDATE filedata set version = '2.1';"));
-        return true;
+        query.prepare(QStringLiteral("UPDATE filedata set version = '2.1';"));
+        return m_statements.execute(query);
     }
+    m_statements.setError(
+        QStringLiteral("There is no conversion from file version %1.").arg(version));
     return false;
 }
 
@@ -182,7 +185,7 @@ bool InventoryUpgrade::convertFrom12()
             }
             // Integer division truncates toward zero: -1 second is still 1970-01-01.
             const QDate acquired = epoch.addDays(rows.value(dateColumn).toLongLong() / 86400);
-            qDebug().noquote() << acquired.toString(Qt::TextDate);
+            qCDebug(lcVantoro).noquote() << acquired.toString(Qt::TextDate);
             // An item is never written with a link to nothing.
             if (categoryId == 0 || locationId == 0)
                 continue;

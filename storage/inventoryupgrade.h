@@ -16,8 +16,7 @@ public:
     // How many times run() calls its step for this file, to show progress.
     int stepCount(const QString &version) const;
     // False when there is no step from version or the file refused one;
-    // then errorText() says why, where the file said anything. step is
-    // called as the work goes on.
+    // then errorText() says why. step is called as the work goes on.
     bool run(const QString &version, const std::function<void()> &step);
     QString errorText() const { return m_statements.errorText(); }
 

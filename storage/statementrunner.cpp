@@ -1,8 +1,8 @@
 #include "storage/statementrunner.h"
 
+#include "model/logging.h"
 #include "storage/sharedconnection.h"
 
-#include <QDebug>
 #include <QList>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,7 +13,7 @@ bool StatementRunner::execute(QSqlQuery &query)
         return true;
     m_errorText = query.lastError().text();
     m_errorCode = query.lastError().nativeErrorCode();
-    qDebug() << "InventoryStore:" << m_errorText;
+    qCDebug(lcVantoro) << "InventoryStore:" << m_errorText;
     return false;
 }
 

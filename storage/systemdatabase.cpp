@@ -1,8 +1,8 @@
 #include "storage/systemdatabase.h"
 
+#include "model/logging.h"
 #include "storage/sharedconnection.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSqlError>
@@ -64,7 +64,7 @@ bool SystemDatabase::createTables()
     QSqlQuery query(SharedConnection::database());
     for (const char *statement : statements) {
         if (!query.exec(QString::fromLatin1(statement)))
-            qDebug() << "SystemDatabase:" << query.lastError().text();
+            qCDebug(lcVantoro) << "SystemDatabase:" << query.lastError().text();
     }
     return true;
 }
@@ -108,5 +108,5 @@ void SystemDatabase::setLastFile(const QString &path)
     query.prepare(QStringLiteral("UPDATE recentfiles SET filename = :filename WHERE fileid = 1;"));
     query.bindValue(QStringLiteral(":filename"), path);
     if (!query.exec())
-        qDebug() << "SystemDatabase:" << query.lastError().text();
+        qCDebug(lcVantoro) << "SystemDatabase:" << query.lastError().text();
 }

@@ -105,10 +105,10 @@ void BadFilesTest::opensSafely_data()
     const QStringList refuse = {QStringLiteral("Cancel"), QStringLiteral("OK")};
     const QString upgrade = QStringLiteral("Vantoro File Upgrade");
     const QString error = QStringLiteral("Vantoro File Error");
-    QTest::newRow("random bytes") << "random" << refuse << upgrade;
-    QTest::newRow("zero bytes") << "empty" << refuse << upgrade;
-    QTest::newRow("truncated copy") << "truncated" << refuse << upgrade;
-    QTest::newRow("another program's file") << "otherprogram" << refuse << upgrade;
+    QTest::newRow("random bytes") << "random" << QStringList{"OK"} << error;
+    QTest::newRow("zero bytes") << "empty" << QStringList{"OK"} << error;
+    QTest::newRow("truncated copy") << "truncated" << QStringList{"OK"} << error;
+    QTest::newRow("another program's file") << "otherprogram" << QStringList{"OK"} << error;
     QTest::newRow("missing table") << "missingtable" << QStringList{"OK"} << error;
     QTest::newRow("missing column") << "missingcolumn" << QStringList{"OK"} << error;
     QTest::newRow("empty version") << "version-" << refuse << upgrade;

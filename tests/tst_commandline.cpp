@@ -140,14 +140,13 @@ void CommandLineTest::refusedFileLeavesRememberedFile_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("answers");
     // An inventory of the current version that lacks a column, and a file
-    // that is no database at all (its version reads "unknown").
+    // that is no database at all.
     QTest::newRow("invalid inventory")
         << QByteArray() << QStringList{QStringLiteral("Vantoro File Error")}
         << QStringList{QStringLiteral("OK")};
-    QTest::newRow("not a database") << QByteArray("shopping list: milk, bread\n")
-                                    << QStringList{QStringLiteral("Vantoro File Upgrade"),
-                                                   QStringLiteral("Vantoro File Upgrade")}
-                                    << QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")};
+    QTest::newRow("not a database")
+        << QByteArray("shopping list: milk, bread\n")
+        << QStringList{QStringLiteral("Vantoro File Error")} << QStringList{QStringLiteral("OK")};
 }
 
 void CommandLineTest::refusedFileLeavesRememberedFile()

@@ -228,6 +228,8 @@ void DialogFitTest::commandBoxesShowEveryText_data()
     QTest::newRow("item without category") << "actionAddItem" << QStringList{"Add Item"};
     // The upgrade question, then the refusal after its Cancel.
     QTest::newRow("open a file that is no inventory")
+        << "actionOpen" << QStringList{"Vantoro File Error"};
+    QTest::newRow("open a file of a newer version")
         << "actionOpen" << QStringList{"Vantoro File Upgrade", "Vantoro File Upgrade"};
 }
 
@@ -287,11 +289,15 @@ void DialogFitTest::commandBoxesShowEveryText()
     } else if (command == QLatin1String("actionAddItem")) {
         answerer.expect(checkBox);
     } else {
-        const QString notes = folder->filePath(QStringLiteral("notes.vtro"));
-        TestFiles::writeBytes(notes, "not an inventory at all");
-        answerer.chooseFile(notes);
-        answerer.expect(checkBox);
-        answerer.expect(checkBox);
+        const QString picked = folder->filePath(QStringLiteral("picked.vtro"));
+        if (titles.size() == 1)
+            TestFiles::writeBytes(picked, "not an inventory at all");
+        else
+            TestFiles::makeInventory(picked,
+                                     QStringLiteral("UPDATE filedata SET version = '3.0';"));
+        answerer.chooseFile(picked);
+        for (int box = 0; box < titles.size(); ++box)
+            answerer.expect(checkBox);
     }
     window.findChild<QAction *>(command)->trigger();
     QVERIFY(answerer.waitAllAnswered());

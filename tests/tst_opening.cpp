@@ -258,10 +258,13 @@ void OpeningTest::nonDatabaseFileReadsUnknown()
     QCOMPARE(store.fileVersion(), QStringLiteral("unknown"));
     QVERIFY(!store.upgradeFile(QStringLiteral("unknown")));
 
+    // Not an inventory at all: there is nothing to upgrade.
     ModalAnswerer answerer;
-    answerer.pressButtonText(QStringLiteral("Upgrade"));
+    answerer.pressButton(QMessageBox::Ok);
     QVERIFY(!store.openFile(file));
-    QCOMPARE(answerer.texts, QStringList{questionText(QStringLiteral("unknown"))});
+    QCOMPARE(answerer.titles, QStringList{errorTitle});
+    QCOMPARE(answerer.texts,
+             QStringList{file + QStringLiteral(" is not a Vantoro inventory file.")});
     QVERIFY(answerer.unexpected.isEmpty());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QSqlDatabase>
@@ -57,7 +58,8 @@ QByteArray fileBytes(const QString &path)
 }
 
 // Child mode: converts the file and dies without any cleanup at the third
-// converted item, as a crash or a power cut would.
+// converted item (the conversion traces each item's date when its logging
+// is on), as a crash or a power cut would.
 void dieAtThirdItem(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     static int dates = 0;
@@ -508,6 +510,8 @@ void UpgradeTest::progressDialogShowsLongWork()
 
 int main(int argc, char **argv)
 {
+    // The conversion traces each item's date; these tests follow the trace.
+    QLoggingCategory::setFilterRules(QStringLiteral("vantoro.*=true"));
     const QString crashFile = qEnvironmentVariable(crashFileVariable);
     if (!crashFile.isEmpty())
         return convertAndCrash(argc, argv, crashFile);
