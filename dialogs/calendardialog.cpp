@@ -17,6 +17,7 @@ CalendarDialog::CalendarDialog(QWidget *parent, Qt::WindowFlags flags)
     setWindowIcon(QIcon(QStringLiteral(":/Vantoro/Resources/date.png")));
     setWindowTitle(QCoreApplication::translate("CalendarDialogClass", "Select a date"));
     dateCalendarWidget->setObjectName(QStringLiteral("dateCalendarWidget"));
+    dateCalendarWidget->setAccessibleName(windowTitle());
     // The calendar needs room for six week rows and whole day names with the
     // desktop's font; its first size is the smallest it gets.
     dateCalendarWidget->setMinimumSize(dateCalendarWidget->sizeHint().expandedTo(QSize(232, 148)));

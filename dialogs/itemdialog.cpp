@@ -2,6 +2,7 @@
 
 #include "dialogs/calendardialog.h"
 #include "dialogs/filedialogstart.h"
+#include "dialogs/namerule.h"
 #include "dialogs/writeerror.h"
 #include "model/item.h"
 #include "model/logging.h"
@@ -10,14 +11,27 @@
 #include "storage/inventorystore.h"
 #include "ui_itemdialog.h"
 
+#include <QDir>
 #include <QDoubleValidator>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QMessageBox>
 
 namespace {
 
 // The preview box is the browser less a margin of 7 pixels each way.
 const int previewMargin = 7;
+
+// The file dialog's filter of the picture formats Qt reads here.
+QString pictureFilter()
+{
+    QStringList patterns;
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    for (const QByteArray &format : formats)
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
+    return QStringLiteral("Images (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
 
 } // namespace
 
@@ -28,6 +42,7 @@ ItemDialog::ItemDialog(QWidget *parent, Qt::WindowFlags flags, InventoryStore *s
     ui->setupUi(this);
     ui->itemvalueLineEdit->setValidator(new QDoubleValidator(this));
     ui->clearimagePushButton->setEnabled(false);
+    describePreview(QString(), QSize());
     fillComboBoxes();
 }
 
@@ -53,8 +68,10 @@ void ItemDialog::setItem(Item *record)
     selectCategory(item->category() ? item->category()->id() : 0);
     selectLocation(item->location() ? item->location()->id() : 0);
     ui->serialnumberLineEdit->setText(item->serialNumber());
-    if (item->dateAcquired().isValid())
-        ui->dateacquiredDateEdit->setDate(item->dateAcquired());
+    // A date never set shows as "None" and stays unset until one is picked.
+    ui->dateacquiredDateEdit->setDate(item->dateAcquired().isValid()
+                                          ? item->dateAcquired()
+                                          : ui->dateacquiredDateEdit->minimumDate());
     ui->quantitySpinBox->setValue(item->quantity());
     ui->itemvalueLineEdit->setText(store->numberText(item->itemValue()).remove(QLatin1Char(',')));
 
@@ -62,7 +79,8 @@ void ItemDialog::setItem(Item *record)
     if (imageLocation.isEmpty())
         return;
     qCDebug(lcVantoro).noquote() << QStringLiteral("image:") + imageLocation;
-    ui->itemimageTextBrowser->setHtml(previewHtml(imageLocation));
+    const QSize picture = ValueFormat::pictureSize(imageLocation);
+    ui->itemimageTextBrowser->setHtml(previewHtml(imageLocation, picture));
     ui->clearimagePushButton->setEnabled(true);
 }
 
@@ -78,9 +96,9 @@ void ItemDialog::selectLocation(int id)
 
 // The preview's HTML for path. A picture that cannot be read fills the box
 // with the stand-in, which the preview's document gets here.
-QString ItemDialog::previewHtml(const QString &path)
+QString ItemDialog::previewHtml(const QString &path, const QSize &picture)
 {
-    const QSize picture = ValueFormat::pictureSize(path);
+    describePreview(path, picture);
     const QRect box = ui->itemimageTextBrowser->geometry();
     const QSize fitted =
         store->fitImageSize(picture.width(), picture.height(), box.width() - previewMargin,
@@ -91,11 +109,41 @@ QString ItemDialog::previewHtml(const QString &path)
            QStringLiteral("' height='") + QString::number(fitted.height()) + QStringLiteral("'>");
 }
 
+// What a screen reader says of the preview: the picture's file name, or
+// why there is none to see.
+void ItemDialog::describePreview(const QString &path, const QSize &picture)
+{
+    QString description = QStringLiteral("No picture");
+    if (!path.isEmpty())
+        description =
+            !picture.isEmpty() ? QFileInfo(path).fileName() : QStringLiteral("Picture not found");
+    ui->itemimageTextBrowser->setAccessibleDescription(description);
+}
+
 void ItemDialog::on_clearimagePushButton_clicked()
 {
     imageLocation = QStringLiteral("");
     ui->itemimageTextBrowser->clear();
+    describePreview(imageLocation, QSize());
+    ui->changeimageButton->setFocus();
     ui->clearimagePushButton->setEnabled(false);
+}
+
+void ItemDialog::on_cleardateButton_clicked()
+{
+    ui->dateacquiredDateEdit->setFocus();
+    ui->dateacquiredDateEdit->setDate(ui->dateacquiredDateEdit->minimumDate());
+}
+
+void ItemDialog::on_dateacquiredDateEdit_dateChanged(const QDate &)
+{
+    ui->cleardateButton->setEnabled(chosenDate().isValid());
+}
+
+QDate ItemDialog::chosenDate() const
+{
+    const QDate date = ui->dateacquiredDateEdit->date();
+    return date == ui->dateacquiredDateEdit->minimumDate() ? QDate() : date;
 }
 
 // Shifts digits in from the right like a till, always two decimals. A
@@ -115,7 +163,7 @@ void ItemDialog::on_changedateButton_clicked()
 {
     // The calendar edits a scratch record: the date reaches the item only at Save.
     Item chosen;
-    chosen.setDateAcquired(ui->dateacquiredDateEdit->date());
+    chosen.setDateAcquired(chosenDate());
     CalendarDialog calendar(nullptr, {});
     calendar.setItem(&chosen);
     calendar.exec();
@@ -127,11 +175,21 @@ void ItemDialog::on_changeimageButton_clicked()
 {
     QFileDialog dialog(this, QStringLiteral("Find image..."), fileDialogStart());
     dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({pictureFilter(), QStringLiteral("All Files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constLast();
+    rememberFileDialogFolder(path);
+    const QSize picture = ValueFormat::pictureSize(path);
+    if (picture.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Item"),
+                             QStringLiteral("%1 is not a picture that Vantoro can show.\n"
+                                            "The item keeps the picture it had.")
+                                 .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     imageLocation = path;
-    const QString image = previewHtml(path);
+    const QString image = previewHtml(path, picture);
     qCDebug(lcVantoro).noquote() << path;
     ui->itemimageTextBrowser->setHtml(QStringLiteral("<html><body>") + image +
                                       QStringLiteral("</body></html>"));
@@ -140,8 +198,11 @@ void ItemDialog::on_changeimageButton_clicked()
 
 void ItemDialog::on_saveButton_clicked()
 {
-    if (ui->itemnameLineEdit->text().isEmpty())
+    if (NameRule::isBlank(NameRule::entered(ui->itemnameLineEdit->text(), item->name()))) {
+        NameRule::refuse(this, ui->itemnameLineEdit, QStringLiteral("Item"),
+                         QStringLiteral("Please enter a name for the item."));
         return;
+    }
     // An item must reference an existing category and location.
     if (store->categories.isEmpty() || store->locations.isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("Item"),
@@ -161,13 +222,13 @@ void ItemDialog::on_saveButton_clicked()
 
 void ItemDialog::copyFormIntoItem()
 {
-    item->setName(ui->itemnameLineEdit->text());
+    item->setName(NameRule::entered(ui->itemnameLineEdit->text(), item->name()));
     item->setManufacturer(ui->manufacturerLineEdit->text());
     item->setModel(ui->modelLineEdit->text());
     item->setCategory(store->categories.value(ui->categoryComboBox->currentData().toInt()));
     item->setLocation(store->locations.value(ui->locationComboBox->currentData().toInt()));
     item->setSerialNumber(ui->serialnumberLineEdit->text());
-    item->setDateAcquired(ui->dateacquiredDateEdit->date());
+    item->setDateAcquired(chosenDate());
     item->setQuantity(ui->quantitySpinBox->value());
     item->setItemValue(ui->itemvalueLineEdit->text().toDouble());
     item->setImageLocation(imageLocation);

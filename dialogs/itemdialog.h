@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 
 #include <memory>
@@ -28,6 +29,8 @@ public:
 
 private slots:
     void on_clearimagePushButton_clicked();
+    void on_cleardateButton_clicked();
+    void on_dateacquiredDateEdit_dateChanged(const QDate &date);
     void on_itemvalueLineEdit_textChanged(const QString &itemvalue);
     void on_changedateButton_clicked();
     void on_changeimageButton_clicked();
@@ -35,7 +38,10 @@ private slots:
 
 private:
     void fillComboBoxes();
-    QString previewHtml(const QString &path);
+    QString previewHtml(const QString &path, const QSize &picture);
+    void describePreview(const QString &path, const QSize &picture);
+    // The date in the date field; invalid while it shows "None".
+    QDate chosenDate() const;
     void copyFormIntoItem();
 
     std::unique_ptr<Ui::ItemDialogClass> ui;

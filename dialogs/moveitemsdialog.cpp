@@ -1,5 +1,6 @@
 #include "dialogs/moveitemsdialog.h"
 
+#include "dialogs/sectionlist.h"
 #include "storage/inventorystore.h"
 #include "ui_moveitemsdialog.h"
 
@@ -16,14 +17,17 @@ void MoveItemsDialog::setStore(InventoryStore *inventoryStore)
     store = inventoryStore;
 }
 
-void MoveItemsDialog::fillList(const QString &kind)
+void MoveItemsDialog::fillList(const QString &kind, const Section *leftOut)
 {
-    if (kind == QLatin1String("category")) {
-        for (const Category *category : std::as_const(store->categories))
-            ui->movetoComboBox->addItem(category->name(), category->id());
-    } else if (kind == QLatin1String("location")) {
-        for (const Location *location : std::as_const(store->locations))
-            ui->movetoComboBox->addItem(location->name(), location->id());
+    SectionKind sectionKind = SectionKind::Category;
+    if (kind == QLatin1String("location"))
+        sectionKind = SectionKind::Location;
+    else if (kind != QLatin1String("category"))
+        return;
+    const QList<Section *> sections = SectionList::of(store, sectionKind);
+    for (const Section *section : sections) {
+        if (section != leftOut)
+            ui->movetoComboBox->addItem(section->name(), section->id());
     }
 }
 

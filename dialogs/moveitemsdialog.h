@@ -5,6 +5,7 @@
 #include <memory>
 
 class InventoryStore;
+class Section;
 
 namespace Ui {
 class MoveItemsDialogClass;
@@ -21,8 +22,9 @@ public:
     ~MoveItemsDialog() override;
 
     void setStore(InventoryStore *store);
-    // kind is "category" or "location".
-    void fillList(const QString &kind);
+    // kind is "category" or "location"; leftOut, the section being deleted,
+    // is never offered.
+    void fillList(const QString &kind, const Section *leftOut = nullptr);
     // The chosen record's id; 0 when the list is empty.
     int selectedId() const;
 

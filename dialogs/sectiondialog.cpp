@@ -1,5 +1,7 @@
 #include "dialogs/sectiondialog.h"
 
+#include "dialogs/namerule.h"
+#include "dialogs/sectionlist.h"
 #include "dialogs/writeerror.h"
 #include "model/section.h"
 #include "storage/inventorystore.h"
@@ -27,9 +29,24 @@ void SectionDialog::setSection(Section *record)
 
 void SectionDialog::save()
 {
-    const QString name = nameEdit->text();
-    if (name.isEmpty())
+    const QString kindWord = errorTitle.toLower();
+    const QString name = NameRule::entered(nameEdit->text(), section->name());
+    if (NameRule::isBlank(name)) {
+        NameRule::refuse(this, nameEdit, errorTitle,
+                         QStringLiteral("Please enter a name for the %1.").arg(kindWord));
         return;
+    }
+    // Twins that a file already holds keep their names; a new or changed
+    // name must tell its section apart from the others in every list.
+    if (name != section->name()) {
+        if (const Section *twin = SectionList::namedLike(store, section->kind(), name, section)) {
+            NameRule::refuse(this, nameEdit, errorTitle,
+                             QStringLiteral("There is already a %1 named \"%2\".\n"
+                                            "Please choose another name.")
+                                 .arg(kindWord, twin->name()));
+            return;
+        }
+    }
     section->setName(name);
     if (!store->saveSection(section)) {
         WriteError::show(this, errorTitle, *store);

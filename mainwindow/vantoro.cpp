@@ -43,16 +43,25 @@ const QString categoryIconPath = QStringLiteral(":/Vantoro/Resources/category.pn
 const QString locationIconPath = QStringLiteral(":/Vantoro/Resources/location.png");
 
 // Asks whether the items of a category or location being deleted move
-// elsewhere (Yes) or go with it (No). Closing the box answers Cancel.
+// elsewhere (Yes) or go with it (No); without another section to take them
+// (canMove false) only No and Cancel are offered. Closing the box answers
+// Cancel.
 QMessageBox::StandardButton askMoveOrDelete(const QString &title, const QString &text,
-                                            const QString &icon)
+                                            const QString &icon, bool canMove)
 {
-    QMessageBox question(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox question(QMessageBox::Warning, title, text,
+                         canMove ? QMessageBox::Yes | QMessageBox::No
+                                 : QMessageBox::No | QMessageBox::Cancel,
                          nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    question.setDefaultButton(QMessageBox::Yes);
     question.setWindowIcon(QIcon(icon));
-    question.button(QMessageBox::Yes)->setText(QStringLiteral("Move Items"));
     question.button(QMessageBox::No)->setText(QStringLiteral("Delete Items"));
+    if (!canMove) {
+        question.setDefaultButton(QMessageBox::Cancel);
+        question.setEscapeButton(QMessageBox::Cancel);
+        return QMessageBox::StandardButton(question.exec());
+    }
+    question.setDefaultButton(QMessageBox::Yes);
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Move Items"));
     // Qt answers Escape or the close button of a Yes/No box with No, which
     // here would delete the items; a hidden Cancel takes those answers instead.
     QPushButton *cancel = question.addButton(QMessageBox::Cancel);
@@ -686,22 +695,21 @@ void Vantoro::removeSection(Section *section)
         written(store->deleteSection(section), title);
         return;
     }
-    const QMessageBox::StandardButton answer = askMoveOrDelete(
-        title,
-        QStringLiteral("You are attempting to delete a %1 with items.\nPlease select an option:")
-            .arg(kindWord),
-        icon);
+    // The section being deleted is never a target; without another one the
+    // items can only go with it.
+    const bool canMove = (isCategory ? store->categories.size() : store->locations.size()) > 1;
+    const QString question = canMove
+                                 ? QStringLiteral("You are attempting to delete a %1 with items.\n"
+                                                  "Please select an option:")
+                                 : QStringLiteral("You are attempting to delete a %1 with items.\n"
+                                                  "There is no other %1 to move them to.\n"
+                                                  "Please select an option:");
+    const QMessageBox::StandardButton answer =
+        askMoveOrDelete(title, question.arg(kindWord), icon, canMove);
     if (answer == QMessageBox::Yes) {
-        const int targetId = chooseMoveTarget(kindWord, icon);
+        const int targetId = chooseMoveTarget(section, icon);
         if (targetId == 0)
             return;
-        if (targetId == section->id()) {
-            QMessageBox::critical(
-                this, title + QStringLiteral(" Error"),
-                QStringLiteral("You cannot move items to the \n%1 you are deleting.").arg(kindWord),
-                QMessageBox::Ok);
-            return;
-        }
         Section *target = isCategory ? static_cast<Section *>(store->categories.value(targetId))
                                      : store->locations.value(targetId);
         written(store->deleteSectionWithItems(section, target), title);
@@ -710,13 +718,15 @@ void Vantoro::removeSection(Section *section)
     }
 }
 
-// The id of the category or location (kind) the items should move to; 0 when
-// the user cancelled.
-int Vantoro::chooseMoveTarget(const QString &kind, const QString &icon)
+// The id of the category or location the items of section (being deleted)
+// should move to; 0 when the user cancelled.
+int Vantoro::chooseMoveTarget(const Section *section, const QString &icon)
 {
     MoveItemsDialog dialog(nullptr, {});
     dialog.setStore(store.get());
-    dialog.fillList(kind);
+    dialog.fillList(section->kind() == SectionKind::Category ? QStringLiteral("category")
+                                                             : QStringLiteral("location"),
+                    section);
     dialog.setWindowIcon(QIcon(icon));
     if (dialog.exec() != QDialog::Accepted)
         return 0;

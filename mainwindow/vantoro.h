@@ -97,7 +97,7 @@ private:
     void runLocationDialog(Location *location);
     void deleteSection(SectionKind kind);
     void removeSection(Section *section);
-    int chooseMoveTarget(const QString &kind, const QString &icon);
+    int chooseMoveTarget(const Section *section, const QString &icon);
     bool written(bool ok, const QString &title);
     void endItemCommand();
     void endSectionCommand();

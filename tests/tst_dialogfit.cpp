@@ -220,10 +220,9 @@ void DialogFitTest::commandBoxesShowEveryText_data()
         << "actionDeleteCategory" << QStringList{"Category Delete"};
     QTest::newRow("delete a location with items")
         << "actionDeleteLocation" << QStringList{"Location Delete"};
-    // Move Items, then the category being deleted as the target.
-    QTest::newRow("move items into the deleted category")
-        << "actionDeleteCategory"
-        << QStringList{"Category Delete", "Move Items", "Category Delete Error"};
+    // With a second category to move to: Move Items, then the move dialog.
+    QTest::newRow("move items to another category")
+        << "actionDeleteCategory" << QStringList{"Category Delete", "Move Items"};
     QTest::newRow("new over an existing file") << "actionNew" << QStringList{"File Create Error"};
     QTest::newRow("item without category") << "actionAddItem" << QStringList{"Add Item"};
     // The upgrade question, then the refusal after its Cancel.
@@ -240,6 +239,8 @@ void DialogFitTest::commandBoxesShowEveryText()
     store.reset();
     if (command == QLatin1String("actionAddItem"))
         file = TestFiles::makeInventory(folder->filePath(QStringLiteral("empty.vtro")));
+    if (titles.size() == 2 && command == QLatin1String("actionDeleteCategory"))
+        TestFiles::sqlite(file, QStringLiteral("INSERT INTO category VALUES (2, 'Furniture', 0);"));
     SystemDatabase().setLastFile(file);
     ModalAnswerer answerer;
     Vantoro window;
@@ -276,10 +277,6 @@ void DialogFitTest::commandBoxesShowEveryText()
                     if (button->text() == QLatin1String("Move Items"))
                         ModalAnswerer::clickLater(button);
                 }
-            });
-            answerer.expect([&record](QWidget *modal) {
-                record(modal);
-                ModalAnswerer::acceptLater(modal);
             });
             answerer.expect(checkBox);
         }

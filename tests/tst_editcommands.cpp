@@ -109,6 +109,10 @@ private slots:
     void deleteSectionWithItsItems();
     void deleteSectionMovingItems_data();
     void deleteSectionMovingItems();
+    void moveListLeavesOutDeletedSection_data();
+    void moveListLeavesOutDeletedSection();
+    void deleteOnlySectionOffersNoMove_data();
+    void deleteOnlySectionOffersNoMove();
     void refusedDeleteChangesNothing_data();
     void refusedDeleteChangesNothing();
     void failedWriteShowsErrorAndRefreshes_data();
@@ -618,6 +622,107 @@ void EditCommandsTest::deleteSectionMovingItems()
     QCOMPARE(sorted(columnTexts(items(), column)), QStringList({target, target, target}));
 }
 
+void EditCommandsTest::moveListLeavesOutDeletedSection_data()
+{
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("category") << "Electronics"
+                              << "actionDeleteCategory" << QStringList{"Furniture", "Empty"};
+    QTest::newRow("location") << "Kitchen"
+                              << "actionDeleteLocation" << QStringList{"Garage", "Attic"};
+}
+
+void EditCommandsTest::moveListLeavesOutDeletedSection()
+{
+    QFETCH(QString, row);
+    QFETCH(QString, command);
+    QFETCH(QStringList, offered);
+    startWith();
+    const QString before = dump();
+    clickRow(sections(), findRow(sections(), row));
+
+    QStringList shown;
+    queueAnswers({QStringLiteral("Move Items")});
+    answerer->expect([&shown](QWidget *modal) {
+        auto *combo = child<QComboBox>(modal, "movetoComboBox");
+        for (int i = 0; combo && i < combo->count(); ++i)
+            shown << combo->itemText(i);
+        ModalAnswerer::rejectLater(modal);
+    });
+    action(command)->trigger();
+    QVERIFY(answerer->allAnswered());
+    QCOMPARE(shown, offered);
+    QCOMPARE(dump(), before);
+}
+
+void EditCommandsTest::deleteOnlySectionOffersNoMove_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("onlyOne");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("liveItems");
+    const QString oneCategory =
+        QStringLiteral("DELETE FROM category WHERE id > 1;\nUPDATE item SET categoryid = 1;\n");
+    const QString oneLocation =
+        QStringLiteral("DELETE FROM location WHERE id > 1;\nUPDATE item SET locationid = 1;\n");
+    QTest::newRow("category, Cancel") << "actionDeleteCategory" << oneCategory << "category"
+                                      << "Cancel"
+                                      << "3";
+    QTest::newRow("category, Delete Items") << "actionDeleteCategory" << oneCategory << "category"
+                                            << "Delete Items"
+                                            << "0";
+    QTest::newRow("location, Escape") << "actionDeleteLocation" << oneLocation << "location"
+                                      << "Escape"
+                                      << "3";
+    QTest::newRow("location, Delete Items") << "actionDeleteLocation" << oneLocation << "location"
+                                            << "Delete Items"
+                                            << "0";
+}
+
+// With no other section to take the items, the question says so and offers
+// only Delete Items and Cancel.
+void EditCommandsTest::deleteOnlySectionOffersNoMove()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, onlyOne);
+    QFETCH(QString, kind);
+    QFETCH(QString, answer);
+    QFETCH(QString, liveItems);
+    startWith(onlyOne);
+    clickRow(sections(),
+             findRow(sections(), kind == QLatin1String("category") ? QStringLiteral("Electronics")
+                                                                   : QStringLiteral("Kitchen")));
+    QStringList buttons;
+    QString defaultButton;
+    answerer->expect([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        answerer->texts << (box ? box->text() : QString());
+        buttons = visibleButtonTexts(modal);
+        defaultButton = box && box->defaultButton() ? box->defaultButton()->text() : QString();
+        if (answer == QLatin1String("Escape")) {
+            QTest::keyClick(modal, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton *button : modal->findChildren<QAbstractButton *>()) {
+            if (button->text() == answer)
+                ModalAnswerer::clickLater(button);
+        }
+    });
+    action(command)->trigger();
+    QVERIFY(answerer->allAnswered());
+    QCOMPARE(answerer->texts,
+             QStringList{QStringLiteral("You are attempting to delete a %1 with items.\n"
+                                        "There is no other %1 to move them to.\n"
+                                        "Please select an option:")
+                             .arg(kind)});
+    QCOMPARE(buttons, QStringList({"Cancel", "Delete Items"}));
+    QCOMPARE(defaultButton, QStringLiteral("Cancel"));
+    QCOMPARE(TestFiles::sqlite(file, QStringLiteral("SELECT count(*) FROM item WHERE deleted = 0")),
+             liveItems);
+}
+
 void EditCommandsTest::refusedDeleteChangesNothing_data()
 {
     QTest::addColumn<QString>("row");
@@ -626,10 +731,6 @@ void EditCommandsTest::refusedDeleteChangesNothing_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("texts");
 
-    const QString categoryError =
-        QStringLiteral("You cannot move items to the \ncategory you are deleting.");
-    const QString locationError =
-        QStringLiteral("You cannot move items to the \nlocation you are deleting.");
     QTest::newRow("category, Escape") << "Electronics"
                                       << "actionDeleteCategory" << QStringList{"Escape"}
                                       << QStringList{"Category Delete"} << QStringList();
@@ -640,10 +741,6 @@ void EditCommandsTest::refusedDeleteChangesNothing_data()
         << "Electronics"
         << "actionDeleteCategory" << QStringList{"Move Items", "cancel move"}
         << QStringList{"Category Delete"} << QStringList();
-    QTest::newRow("category, moved to itself")
-        << "Electronics"
-        << "actionDeleteCategory" << QStringList{"Move Items", "move to:Electronics", "OK"}
-        << QStringList{"Category Delete", "Category Delete Error"} << QStringList{categoryError};
     QTest::newRow("location, Escape") << "Kitchen"
                                       << "actionDeleteLocation" << QStringList{"Escape"}
                                       << QStringList{"Location Delete"} << QStringList();
@@ -654,10 +751,6 @@ void EditCommandsTest::refusedDeleteChangesNothing_data()
         << "Kitchen"
         << "actionDeleteLocation" << QStringList{"Move Items", "cancel move"}
         << QStringList{"Location Delete"} << QStringList();
-    QTest::newRow("location, moved to itself")
-        << "Kitchen"
-        << "actionDeleteLocation" << QStringList{"Move Items", "move to:Kitchen", "OK"}
-        << QStringList{"Location Delete", "Location Delete Error"} << QStringList{locationError};
 }
 
 void EditCommandsTest::refusedDeleteChangesNothing()

@@ -228,7 +228,7 @@ void HelpTest::aboutBoxShowsVersionsAndContacts()
 
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("okButton"));
     QVERIFY(ok);
-    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
     ok->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }

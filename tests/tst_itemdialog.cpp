@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleValidator>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,7 +64,10 @@ private slots:
     void setItemFillsFormAndSavesUnchanged();
     void quantityIsKept_data();
     void quantityIsKept();
-    void emptyNameWritesNothing();
+    void blankNameIsRefused_data();
+    void blankNameIsRefused();
+    void nameIsSavedWithoutSurroundingSpaces();
+    void enterSaves();
     void newItemWithOnlyName();
     void newItemNeedsCategoryAndLocation_data();
     void newItemNeedsCategoryAndLocation();
@@ -79,6 +83,11 @@ private slots:
     void cancelledFileDialogChangesNothing();
     void clearImage();
     void changeDateThroughCalendar();
+    void unsetDateStaysUnset();
+    void dateCanBeCleared();
+    void calendarFromNoDateOpensOnToday();
+    void changeImageOffersPictures();
+    void nonPictureIsRefused();
     void closingKeepsPictureAndDate_data();
     void closingKeepsPictureAndDate();
 
@@ -133,70 +142,73 @@ void ItemDialogTest::formWidgets_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("itemnameLabel") << "itemnameLabel"
                                    << "QLabel"
-                                   << "Item Name:";
+                                   << "Item &Name:";
     QTest::newRow("itemnameLineEdit") << "itemnameLineEdit"
                                       << "QLineEdit"
                                       << "";
     QTest::newRow("manufacturerLabel") << "manufacturerLabel"
                                        << "QLabel"
-                                       << "Manufacturer:";
+                                       << "&Manufacturer:";
     QTest::newRow("manufacturerLineEdit") << "manufacturerLineEdit"
                                           << "QLineEdit"
                                           << "";
     QTest::newRow("modelLabel") << "modelLabel"
                                 << "QLabel"
-                                << "Model:";
+                                << "M&odel:";
     QTest::newRow("modelLineEdit") << "modelLineEdit"
                                    << "QLineEdit"
                                    << "";
     QTest::newRow("categoryLabel") << "categoryLabel"
                                    << "QLabel"
-                                   << "Category:";
+                                   << "Ca&tegory:";
     QTest::newRow("categoryComboBox") << "categoryComboBox"
                                       << "QComboBox"
                                       << "";
     QTest::newRow("locationLabel") << "locationLabel"
                                    << "QLabel"
-                                   << "Location:";
+                                   << "&Location:";
     QTest::newRow("locationComboBox") << "locationComboBox"
                                       << "QComboBox"
                                       << "";
     QTest::newRow("serialnumberLabel") << "serialnumberLabel"
                                        << "QLabel"
-                                       << "Serial Number:";
+                                       << "Se&rial Number:";
     QTest::newRow("serialnumberLineEdit") << "serialnumberLineEdit"
                                           << "QLineEdit"
                                           << "";
     QTest::newRow("dateacquiredLabel") << "dateacquiredLabel"
                                        << "QLabel"
-                                       << "Date Acquired:";
+                                       << "&Date Acquired:";
     QTest::newRow("dateacquiredDateEdit") << "dateacquiredDateEdit"
                                           << "QDateEdit"
                                           << "";
     QTest::newRow("changedateButton") << "changedateButton"
                                       << "QPushButton"
                                       << "";
+    QTest::newRow("cleardateButton") << "cleardateButton"
+                                     << "QPushButton"
+                                     << "Clear Dat&e";
     QTest::newRow("quantityLabel") << "quantityLabel"
                                    << "QLabel"
-                                   << "Quantity:";
+                                   << "&Quantity:";
     QTest::newRow("quantitySpinBox") << "quantitySpinBox"
                                      << "QSpinBox"
                                      << "";
     QTest::newRow("itemvalueLabel") << "itemvalueLabel"
                                     << "QLabel"
-                                    << "Item Value:";
+                                    << "Item &Value:";
     QTest::newRow("itemvalueLineEdit") << "itemvalueLineEdit"
                                        << "QLineEdit"
                                        << "";
     QTest::newRow("itemimageLabel") << "itemimageLabel"
                                     << "QLabel"
-                                    << "Item Image:";
+                                    << "Item &Image:";
     QTest::newRow("itemimageTextBrowser") << "itemimageTextBrowser"
                                           << "QTextBrowser"
                                           << "";
     QTest::newRow("changeimageButton") << "changeimageButton"
                                        << "QPushButton"
-                                       << "Change Image";
+                                       << "Chan&ge Image";
     QTest::newRow("clearimagePushButton") << "clearimagePushButton"
                                           << "QPushButton"
                                           << "&Clear Image";
@@ -295,16 +307,17 @@ void ItemDialogTest::formSettings()
     QCOMPARE(row->itemAt(1)->widget(), child<QPushButton>("saveButton"));
     QCOMPARE(row->itemAt(2)->widget(), child<QPushButton>("cancelButton"));
     QCOMPARE(child<QPushButton>("saveButton")->text(), QStringLiteral("&Save"));
-    QCOMPARE(child<QPushButton>("cancelButton")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(child<QPushButton>("cancelButton")->text(), QStringLiteral("C&ancel"));
 }
 
 void ItemDialogTest::tabOrder()
 {
+    // Top to bottom, the left column before the right one, then the buttons.
     const QStringList expected = {
-        "itemnameLineEdit", "manufacturerLineEdit", "modelLineEdit",        "categoryComboBox",
-        "locationComboBox", "serialnumberLineEdit", "dateacquiredDateEdit", "changedateButton",
-        "quantitySpinBox",  "itemvalueLineEdit",    "changeimageButton",    "saveButton",
-        "cancelButton",     "itemimageTextBrowser"};
+        "itemnameLineEdit",  "manufacturerLineEdit", "modelLineEdit",        "categoryComboBox",
+        "locationComboBox",  "serialnumberLineEdit", "dateacquiredDateEdit", "changedateButton",
+        "cleardateButton",   "quantitySpinBox",      "itemvalueLineEdit",    "itemimageTextBrowser",
+        "changeimageButton", "clearimagePushButton", "saveButton",           "cancelButton"};
     QStringList chain;
     QWidget *widget = child<QWidget>("itemnameLineEdit");
     do {
@@ -483,14 +496,70 @@ void ItemDialogTest::quantityIsKept()
     QCOMPARE(sql(QStringLiteral("SELECT quantity FROM item WHERE id = 1")), QString::number(shown));
 }
 
-void ItemDialogTest::emptyNameWritesNothing()
+void ItemDialogTest::blankNameIsRefused_data()
 {
-    ModalAnswerer answerer;
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("new, empty") << false << "";
+    QTest::newRow("new, spaces") << false << "   ";
+    QTest::newRow("edited, emptied") << true << "";
+    QTest::newRow("edited, spaces") << true << " \t ";
+}
+
+// Save says why and leaves the dialog open with the cursor in the name.
+void ItemDialogTest::blankNameIsRefused()
+{
+    QFETCH(bool, existing);
+    QFETCH(QString, name);
+    const QString before = sql(itemColumns);
+    if (existing)
+        dialog->setItem(store->items.value(1));
     dialog->show();
+    auto *nameEdit = child<QLineEdit>("itemnameLineEdit");
+    nameEdit->setText(name);
+    child<QLineEdit>("modelLineEdit")->setFocus();
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
     child<QPushButton>("saveButton")->click();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.titles, QStringList{"Item"});
+    QCOMPARE(answerer.texts, QStringList{"Please enter a name for the item."});
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
-    QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM item")), QStringLiteral("1"));
+    QCOMPARE(dialog->focusWidget(), nameEdit);
+    QCOMPARE(sql(itemColumns), before);
+    QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
+}
+
+void ItemDialogTest::nameIsSavedWithoutSurroundingSpaces()
+{
+    dialog->setItem(store->items.value(1));
+    child<QLineEdit>("itemnameLineEdit")->setText(QStringLiteral("  Big  television \t"));
+    child<QPushButton>("saveButton")->click();
+    QCOMPARE(sql(QStringLiteral("SELECT name FROM item WHERE id = 1")),
+             QStringLiteral("Big  television"));
+}
+
+// Enter in a field presses Save, the one default button; no other button
+// takes Enter when it gets the focus.
+void ItemDialogTest::enterSaves()
+{
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+    for (const QPushButton *button : buttons) {
+        const bool save = button == child<QPushButton>("saveButton");
+        QCOMPARE(button->isDefault(), save);
+        QVERIFY2(save || !button->autoDefault(), qPrintable(button->objectName()));
+    }
+    auto *name = child<QLineEdit>("itemnameLineEdit");
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Kettle"));
+    ModalAnswerer answerer;
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(sql(QStringLiteral("SELECT name FROM item WHERE id = 2")), QStringLiteral("Kettle"));
     QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
 }
 
@@ -769,6 +838,121 @@ void ItemDialogTest::changeDateThroughCalendar()
     QCOMPARE(item->dateAcquired(), QDate(2024, 3, 20));
     QCOMPARE(sql(QStringLiteral("SELECT dateacquired FROM item WHERE id = 1")),
              QStringLiteral("2024-03-20"));
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+// An item without a date shows "None" and keeps no date through a save of
+// another field.
+void ItemDialogTest::unsetDateStaysUnset()
+{
+    sql(QStringLiteral("UPDATE item SET dateacquired = NULL WHERE id = 1"));
+    QVERIFY(store->loadInventory());
+    dialog->setItem(store->items.value(1));
+    dialog->show();
+    auto *date = child<QDateEdit>("dateacquiredDateEdit");
+    QCOMPARE(date->text(), QStringLiteral("None"));
+    QVERIFY(!child<QPushButton>("cleardateButton")->isEnabled());
+    QTest::keyClicks(child<QLineEdit>("serialnumberLineEdit"), QStringLiteral("-2"));
+    child<QPushButton>("saveButton")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(sql(QStringLiteral("SELECT serialnumber, quote(dateacquired) FROM item")),
+             QStringLiteral("SN-77-2|NULL"));
+    QVERIFY(!store->items.value(1)->dateAcquired().isValid());
+}
+
+void ItemDialogTest::dateCanBeCleared()
+{
+    dialog->setItem(store->items.value(1));
+    dialog->show();
+    auto *clear = child<QPushButton>("cleardateButton");
+    QVERIFY(clear->isEnabled());
+    clear->click();
+    QCOMPARE(child<QDateEdit>("dateacquiredDateEdit")->text(), QStringLiteral("None"));
+    QVERIFY(!clear->isEnabled());
+    child<QPushButton>("saveButton")->click();
+    QCOMPARE(sql(QStringLiteral("SELECT quote(dateacquired) FROM item WHERE id = 1")),
+             QStringLiteral("NULL"));
+
+    // A new item starts at today; cleared, it is saved without a date.
+    dialog = newDialog();
+    QCOMPARE(child<QDateEdit>("dateacquiredDateEdit")->date(), QDate::currentDate());
+    child<QLineEdit>("itemnameLineEdit")->setText(QStringLiteral("Kettle"));
+    child<QPushButton>("cleardateButton")->click();
+    child<QPushButton>("saveButton")->click();
+    QCOMPARE(sql(QStringLiteral("SELECT quote(dateacquired) FROM item WHERE name = 'Kettle'")),
+             QStringLiteral("NULL"));
+}
+
+// With no date set the calendar starts at today, and the day picked there
+// becomes the item's date.
+void ItemDialogTest::calendarFromNoDateOpensOnToday()
+{
+    sql(QStringLiteral("UPDATE item SET dateacquired = NULL WHERE id = 1"));
+    QVERIFY(store->loadInventory());
+    dialog->setItem(store->items.value(1));
+    dialog->show();
+    ModalAnswerer answerer;
+    QDate shown;
+    answerer.expect([&shown](QWidget *modal) {
+        auto *calendar = modal->findChild<QCalendarWidget *>(QStringLiteral("dateCalendarWidget"));
+        shown = calendar->selectedDate();
+        QTest::keyClick(calendar->findChild<QTableView *>(), Qt::Key_Down);
+    });
+    child<QPushButton>("changedateButton")->click();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(shown, QDate::currentDate());
+    QCOMPARE(child<QDateEdit>("dateacquiredDateEdit")->date(), QDate::currentDate().addDays(7));
+    QVERIFY(child<QPushButton>("cleardateButton")->isEnabled());
+    child<QPushButton>("saveButton")->click();
+    QCOMPARE(sql(QStringLiteral("SELECT dateacquired FROM item WHERE id = 1")),
+             QDate::currentDate().addDays(7).toString(Qt::ISODate));
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+void ItemDialogTest::changeImageOffersPictures()
+{
+    dialog->show();
+    ModalAnswerer answerer;
+    QStringList filters;
+    answerer.expect([&filters](QWidget *modal) {
+        if (auto *files = qobject_cast<QFileDialog *>(modal))
+            filters = files->nameFilters();
+        ModalAnswerer::rejectLater(modal);
+    });
+    child<QPushButton>("changeimageButton")->click();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(filters.size(), 2);
+    QVERIFY2(filters.at(0).contains(QStringLiteral("*.png")), qPrintable(filters.at(0)));
+    QVERIFY2(filters.at(0).contains(QStringLiteral("*.jpg")), qPrintable(filters.at(0)));
+    QCOMPARE(filters.at(1), QStringLiteral("All Files (*)"));
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+// A file that is no picture is named in a message; the picture shown before
+// stays, and so does the record's.
+void ItemDialogTest::nonPictureIsRefused()
+{
+    const QString picture =
+        TestFiles::makePicture(dir->filePath(QStringLiteral("radio.png")), 100, 100);
+    sql(QStringLiteral("UPDATE item SET imagelocation = '%1' WHERE id = 1").arg(picture));
+    QVERIFY(store->loadInventory());
+    const QString notes = dir->filePath(QStringLiteral("notes.png"));
+    TestFiles::writeBytes(notes, "shopping list");
+    dialog->setItem(store->items.value(1));
+    dialog->show();
+    ModalAnswerer answerer;
+    answerer.chooseFile(notes);
+    answerer.pressButton(QMessageBox::Ok);
+    child<QPushButton>("changeimageButton")->click();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.titles, QStringList({"Find image...", "Item"}));
+    QVERIFY2(answerer.texts.value(1).contains(QDir::toNativeSeparators(notes)),
+             qPrintable(answerer.texts.value(1)));
+    auto *preview = child<QTextBrowser>("itemimageTextBrowser");
+    QCOMPARE(ShownImage::firstIn(preview->document()).name(), picture);
+    QCOMPARE(preview->accessibleDescription(), QStringLiteral("radio.png"));
+    child<QPushButton>("saveButton")->click();
+    QCOMPARE(sql(QStringLiteral("SELECT imagelocation FROM item WHERE id = 1")), picture);
     QVERIFY(answerer.unexpected.isEmpty());
 }
 

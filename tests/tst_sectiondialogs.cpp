@@ -48,8 +48,10 @@ private slots:
     void nameForm();
     void saveNewSection_data();
     void saveNewSection();
-    void emptyNameWritesNothing_data();
-    void emptyNameWritesNothing();
+    void refusedName_data();
+    void refusedName();
+    void twinsFromTheFileKeepTheirNames_data();
+    void twinsFromTheFileKeepTheirNames();
     void editShowsAndSavesName_data();
     void editShowsAndSavesName();
     void closingWritesNothing_data();
@@ -61,6 +63,8 @@ private slots:
     void moveListOffersEverySection_data();
     void moveListOffersEverySection();
     void moveListOfOneCategory();
+    void moveListLeavesOutTheDeletedSection_data();
+    void moveListLeavesOutTheDeletedSection();
     void moveListOfUnknownKind();
     void moveChoice_data();
     void moveChoice();
@@ -133,7 +137,7 @@ void SectionDialogsTest::nameForm()
 
     auto *label = dialog->findChild<QLabel *>(kind + QStringLiteral("nameLabel"));
     QVERIFY(label);
-    QCOMPARE(label->text(), title + QStringLiteral(" Name:"));
+    QCOMPARE(label->text(), title + QStringLiteral(" &Name:"));
     auto *edit = dialog->findChild<QLineEdit *>(kind + QStringLiteral("nameLineEdit"));
     QVERIFY(edit);
     QVERIFY(edit->text().isEmpty());
@@ -154,7 +158,10 @@ void SectionDialogsTest::nameForm()
     auto *save = dialog->findChild<QPushButton *>(QStringLiteral("saveButton"));
     auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"));
     QCOMPARE(save->text(), QStringLiteral("&Save"));
-    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(label->buddy(), edit);
+    QVERIFY(save->isDefault());
+    QVERIFY(!cancel->autoDefault());
     auto *row = dialog->findChild<QHBoxLayout *>(QStringLiteral("hboxLayout"));
     QCOMPARE(row->spacing(), 6);
     QCOMPARE(row->contentsMargins(), QMargins());
@@ -175,10 +182,10 @@ void SectionDialogsTest::saveNewSection_data()
                               << "Tools";
     QTest::newRow("location") << "location"
                               << "Shed";
-    QTest::newRow("blanks only") << "category"
-                                 << "   ";
-    QTest::newRow("same as another") << "location"
-                                     << "Garage";
+    QTest::newRow("name of the other kind") << "location"
+                                            << "Tools";
+    QTest::newRow("name of a deleted one") << "category"
+                                           << "gone";
     QTest::newRow("quotes kept") << "category"
                                  << "Bob's \"best\"; DROP TABLE item;";
 }
@@ -206,21 +213,96 @@ void SectionDialogsTest::saveNewSection()
     QCOMPARE(inMap, name);
 }
 
-void SectionDialogsTest::emptyNameWritesNothing_data()
+void SectionDialogsTest::refusedName_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("editedId");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const QString blank = QStringLiteral("Please enter a name for the %1.");
+    const QString twin =
+        QStringLiteral("There is already a %1 named \"%2\".\nPlease choose another name.");
+    for (const QString &kind : {QStringLiteral("category"), QStringLiteral("location")}) {
+        const QByteArray k = kind.toLatin1();
+        QTest::addRow("%s, new, empty", k.data()) << kind << 0 << "" << blank.arg(kind);
+        QTest::addRow("%s, new, spaces", k.data()) << kind << 0 << "  \t" << blank.arg(kind);
+        QTest::addRow("%s, renamed, empty", k.data()) << kind << 2 << "" << blank.arg(kind);
+        QTest::addRow("%s, new, same name", k.data())
+            << kind << 0 << "Garage" << twin.arg(kind, QStringLiteral("Garage"));
+        QTest::addRow("%s, new, other case and spaces", k.data())
+            << kind << 0 << " gARAGE " << twin.arg(kind, QStringLiteral("Garage"));
+        QTest::addRow("%s, renamed to another's name", k.data())
+            << kind << 1 << "garage" << twin.arg(kind, QStringLiteral("Garage"));
+    }
+}
+
+// The dialog says why, stays open with the cursor in the name, and writes
+// nothing.
+void SectionDialogsTest::refusedName()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, editedId);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const QString before = sql(QStringLiteral("SELECT * FROM %1").arg(kind));
+    const std::unique_ptr<QDialog> dialog = nameDialog(kind);
+    if (editedId && kind == QLatin1String("category"))
+        static_cast<CategoryDialog *>(dialog.get())->setCategory(store->categories.value(editedId));
+    else if (editedId)
+        static_cast<LocationDialog *>(dialog.get())->setLocation(store->locations.value(editedId));
+    dialog->show();
+    auto *edit = dialog->findChild<QLineEdit *>(kind + QStringLiteral("nameLineEdit"));
+    edit->setText(name);
+    auto *save = dialog->findChild<QPushButton *>(QStringLiteral("saveButton"));
+    save->setFocus();
+    ModalAnswerer answerer;
+    answerer.pressButton(QMessageBox::Ok);
+    save->click();
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(answerer.titles, QStringList{dialog->windowTitle()});
+    QCOMPARE(answerer.texts, QStringList{text});
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->focusWidget(), edit);
+    QCOMPARE(edit->text(), name);
+    QCOMPARE(sql(QStringLiteral("SELECT * FROM %1").arg(kind)), before);
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+// Twins a file already holds stay as they are: either one saves under its
+// own name. Names typed are saved without surrounding spaces.
+void SectionDialogsTest::twinsFromTheFileKeepTheirNames_data()
 {
     nameForm_data();
 }
 
-void SectionDialogsTest::emptyNameWritesNothing()
+void SectionDialogsTest::twinsFromTheFileKeepTheirNames()
 {
     QFETCH(QString, kind);
-    ModalAnswerer answerer;
+    sql(QStringLiteral("INSERT INTO %1 VALUES (4, 'garage ', 0);").arg(kind));
+    QVERIFY(store->loadInventory());
+    const bool isCategory = kind == QLatin1String("category");
+    for (int id : {2, 4}) {
+        const std::unique_ptr<QDialog> dialog = nameDialog(kind);
+        if (isCategory)
+            static_cast<CategoryDialog *>(dialog.get())->setCategory(store->categories.value(id));
+        else
+            static_cast<LocationDialog *>(dialog.get())->setLocation(store->locations.value(id));
+        dialog->show();
+        ModalAnswerer answerer;
+        dialog->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(answerer.unexpected.isEmpty());
+    }
+    QCOMPARE(sql(QStringLiteral("SELECT id, quote(name) FROM %1 WHERE id IN (2, 4)").arg(kind)),
+             QStringLiteral("2|'Garage'\n4|'garage '"));
+
     const std::unique_ptr<QDialog> dialog = nameDialog(kind);
-    dialog->show();
+    dialog->findChild<QLineEdit *>(kind + QStringLiteral("nameLineEdit"))
+        ->setText(QStringLiteral("  Tool shed  "));
     dialog->findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
-    QVERIFY(dialog->isVisible());
-    QCOMPARE(sql(QStringLiteral("SELECT count(*) FROM %1").arg(kind)), QStringLiteral("3"));
-    QVERIFY(answerer.unexpected.isEmpty());
+    QCOMPARE(sql(QStringLiteral("SELECT quote(name) FROM %1 WHERE id = 5").arg(kind)),
+             QStringLiteral("'Tool shed'"));
 }
 
 void SectionDialogsTest::editShowsAndSavesName_data()
@@ -336,7 +418,7 @@ void SectionDialogsTest::moveForm()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Move Items"));
     QCOMPARE(dialog.size(), QSize(229, 116));
     auto *label = dialog.findChild<QLabel *>(QStringLiteral("movetoLabel"));
-    QCOMPARE(label->text(), QStringLiteral("Move To:"));
+    QCOMPARE(label->text(), QStringLiteral("&Move To:"));
     auto *list = dialog.findChild<QComboBox *>(QStringLiteral("movetoComboBox"));
     QVERIFY(!list->isEditable());
     QCOMPARE(list->count(), 0);
@@ -351,8 +433,11 @@ void SectionDialogsTest::moveForm()
     QVERIFY(line->geometry().bottom() < layoutWidget->geometry().top());
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("okButton"));
     auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"));
-    QCOMPARE(ok->text(), QStringLiteral("OK"));
-    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
+    QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(label->buddy(), list);
+    QVERIFY(ok->isDefault());
+    QVERIFY(!cancel->autoDefault());
     auto *row = dialog.findChild<QHBoxLayout *>(QStringLiteral("hboxLayout"));
     QCOMPARE(row->count(), 3);
     QCOMPARE(row->itemAt(0)->spacerItem()->sizeHint(), QSize(131, 31));
@@ -406,6 +491,34 @@ void SectionDialogsTest::moveListOfOneCategory()
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->currentText(), QStringLiteral("Only"));
     QCOMPARE(dialog.selectedId(), 7);
+}
+
+void SectionDialogsTest::moveListLeavesOutTheDeletedSection_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("first category") << "category" << 1 << QStringList{"Garage"};
+    QTest::newRow("last location") << "location" << 2 << QStringList{"Kitchen"};
+}
+
+void SectionDialogsTest::moveListLeavesOutTheDeletedSection()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, deleted);
+    QFETCH(QStringList, offered);
+    const Section *section = kind == QLatin1String("category")
+                                 ? static_cast<const Section *>(store->categories.value(deleted))
+                                 : store->locations.value(deleted);
+    MoveItemsDialog dialog(nullptr, Qt::WindowFlags());
+    dialog.setStore(store.get());
+    dialog.fillList(kind, section);
+    auto *list = dialog.findChild<QComboBox *>(QStringLiteral("movetoComboBox"));
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row)
+        shown << list->itemText(row);
+    QCOMPARE(shown, offered);
+    QVERIFY(dialog.selectedId() != deleted);
 }
 
 void SectionDialogsTest::moveListOfUnknownKind()
