@@ -126,7 +126,10 @@ CommandLineRunner::CommandLineRunner(const QStringList &arguments)
     const bool parsed = parser.parse(arguments);
     if (!parsed)
         m_parseError = parser.errorText();
-    m_helpText = parser.helpText();
+    // The usage line names the command users type, not the path the
+    // launcher started.
+    m_helpText = QStringLiteral("Usage: vantoro [options] [FILE]") +
+                 parser.helpText().mid(parser.helpText().indexOf(QLatin1Char('\n')));
     m_help = parsed && (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")));
     m_version = parsed && parser.isSet(version);
     m_csvOut = parser.value(csv);

@@ -268,7 +268,7 @@ void CommandLineTest::helpAndVersion_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList help{QStringLiteral("--export-csv <OUT>"), QStringLiteral("--report <ID>"),
                            QStringLiteral("--pdf <OUT>"), QStringLiteral("items-by-location"),
-                           QStringLiteral("[FILE]")};
+                           QStringLiteral("Usage: vantoro [options] [FILE]\n")};
     QTest::newRow("--help") << QStringLiteral("--help") << help;
     QTest::newRow("-h") << QStringLiteral("-h") << help;
     QTest::newRow("--version") << QStringLiteral("--version")
