@@ -33,6 +33,8 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -556,12 +558,27 @@ void benchFilter(const QString &label, const QString &path, double target)
            *std::max_element(times.begin(), times.end()), QStringLiteral("ms"), target);
 }
 
-// One run of the built program, whole process, as a script starts it.
-double programMs(const QStringList &arguments)
+// The processor time of the children waited for so far, in ms.
+double childrenCpuMs()
 {
-    return medianMs(
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval &time) {
+        return double(time.tv_sec) * 1000.0 + double(time.tv_usec) / 1000.0;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Runs of the built program, whole process, as a script starts it: the median
+// wall time, and the median processor time, which other work on a shared
+// machine does not stretch.
+void benchProgram(const QString &name, const QStringList &arguments, double target)
+{
+    std::vector<double> cpu;
+    const double wall = medianMs(
         3, [] {},
         [&] {
+            const double before = childrenCpuMs();
             QProcess program;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.remove(QStringLiteral("DISPLAY"));
@@ -571,7 +588,10 @@ double programMs(const QStringList &arguments)
             program.waitForFinished(600000);
             if (program.exitCode() != 0)
                 std::fprintf(stderr, "%s\n", program.readAllStandardError().constData());
+            cpu.push_back(childrenCpuMs() - before);
         });
+    report(name + QStringLiteral(", whole process"), wall, QStringLiteral("ms"), target);
+    report(name + QStringLiteral(", processor time"), median(cpu), QStringLiteral("ms"), target);
 }
 
 // The quick filter, the CSV export and the two commands without a screen.
@@ -589,13 +609,12 @@ void benchExchange(const QString &medium, const QString &large)
            medianMs(
                3, [] {}, [&] { CsvExport::write(csv, items, nullptr); }),
            QStringLiteral("ms"), 2000);
-    report(QStringLiteral("vantoro --export-csv, 100,000 items, whole process"),
-           programMs({QStringLiteral("--export-csv"), csv, large}), QStringLiteral("ms"), 3000);
-    report(
-        QStringLiteral("vantoro --report item-list --pdf, 10,000 items, whole process"),
-        programMs({QStringLiteral("--report"), QStringLiteral("item-list"), QStringLiteral("--pdf"),
-                   QDir::current().filePath(QStringLiteral("bench.pdf")), medium}),
-        QStringLiteral("ms"), 3000);
+    benchProgram(QStringLiteral("vantoro --export-csv, 100,000 items"),
+                 {QStringLiteral("--export-csv"), csv, large}, 3000);
+    benchProgram(QStringLiteral("vantoro --report item-list --pdf, 10,000 items"),
+                 {QStringLiteral("--report"), QStringLiteral("item-list"), QStringLiteral("--pdf"),
+                  QDir::current().filePath(QStringLiteral("bench.pdf")), medium},
+                 3000);
 }
 
 } // namespace
