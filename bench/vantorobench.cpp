@@ -2,7 +2,10 @@
 // them as a Markdown table. Run by hand: build/bench/vantoro-bench
 #include "benchinventory.h"
 
+#include "exchange/csvexport.h"
 #include "mainwindow/vantoro.h"
+#include "model/itemfilter.h"
+#include "model/valueformat.h"
 #include "reports/reportdialog.h"
 #include "reports/reporthtml.h"
 #include "reports/reportpictures.h"
@@ -29,6 +32,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTreeWidget>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -490,6 +495,148 @@ void benchReportFigures(const QString &small, const QString &medium, const QStri
         QStringLiteral("MB"), 300);
 }
 
+// The filter's words as typed, one keystroke at a time: a word most items
+// hold, a name, and a serial-number fragment.
+const QStringList keystrokes = {QStringLiteral("k"),        QStringLiteral("ki"),
+                                QStringLiteral("kit"),      QStringLiteral("kitc"),
+                                QStringLiteral("kitch"),    QStringLiteral("kitch d"),
+                                QStringLiteral("kitch dr"), QStringLiteral("kitch dri"),
+                                QStringLiteral("e"),        QStringLiteral("sn-1")};
+
+QList<const Item *> storeItems(const InventoryStore &store)
+{
+    QList<const Item *> items;
+    for (const Item *item : std::as_const(store.items))
+        items.append(item);
+    return items;
+}
+
+QList<const Item *> filtered(const QList<const Item *> &items, const QString &text,
+                             FoldedTextCache *cache)
+{
+    const ItemFilter filter(text);
+    QList<const Item *> passed;
+    for (const Item *item : items) {
+        if (filter.matches(item, cache))
+            passed.append(item);
+    }
+    return passed;
+}
+
+// The matches as rows of a five-column list, as a window fills its item list.
+void fillTree(QTreeWidget *tree, const QList<const Item *> &items)
+{
+    tree->clear();
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(items.size());
+    for (const Item *item : items) {
+        rows.append(new QTreeWidgetItem(QStringList{
+            item->name(), item->manufacturer(), ValueFormat::categoryName(item),
+            ValueFormat::locationName(item), ValueFormat::moneyText(item->itemValue())}));
+    }
+    tree->addTopLevelItems(rows);
+}
+
+// The quick filter at one size: each keystroke with the folded texts known,
+// the first keystroke after a load (which folds every item), and a keystroke
+// with the list refilled.
+void benchFilter(const QString &label, const QString &path, double target)
+{
+    InventoryStore store(nullptr);
+    store.openFile(path);
+    store.loadInventory();
+    const QList<const Item *> items = storeItems(store);
+    FoldedTextCache cache;
+    report(QStringLiteral("filter, first keystroke after a load (folds every item), %1").arg(label),
+           medianMs(
+               5, [&] { cache.clear(); }, [&] { filtered(items, keystrokes.front(), &cache); }),
+           QStringLiteral("ms"), target);
+    std::vector<double> times;
+    for (const QString &text : keystrokes) {
+        times.push_back(medianMs(
+            3, [] {}, [&] { filtered(items, text, &cache); }));
+    }
+    report(QStringLiteral("filter, one keystroke (median of %1 texts), %2")
+               .arg(keystrokes.size())
+               .arg(label),
+           median(times), QStringLiteral("ms"), target);
+    report(QStringLiteral("filter, slowest keystroke, %1").arg(label),
+           *std::max_element(times.begin(), times.end()), QStringLiteral("ms"), target);
+    QTreeWidget tree;
+    tree.setColumnCount(5);
+    tree.show();
+    times.clear();
+    for (const QString &text : keystrokes) {
+        times.push_back(medianMs(
+            3, [] {},
+            [&] {
+                fillTree(&tree, filtered(items, text, &cache));
+                QApplication::processEvents();
+            }));
+    }
+    report(QStringLiteral("filter and refill a 5-column list, slowest keystroke, %1").arg(label),
+           *std::max_element(times.begin(), times.end()), QStringLiteral("ms"), target);
+}
+
+// The processor time of the children waited for so far, in ms.
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval &time) {
+        return double(time.tv_sec) * 1000.0 + double(time.tv_usec) / 1000.0;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Runs of the built program, whole process, as a script starts it: the median
+// wall time, and the median processor time, which other work on a shared
+// machine does not stretch.
+void benchProgram(const QString &name, const QStringList &arguments, double target)
+{
+    std::vector<double> cpu;
+    const double wall = medianMs(
+        3, [] {},
+        [&] {
+            const double before = childrenCpuMs();
+            QProcess program;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("DISPLAY"));
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            program.setProcessEnvironment(environment);
+            program.start(QStringLiteral(VANTORO_PROGRAM), arguments);
+            program.waitForFinished(600000);
+            if (program.exitCode() != 0)
+                std::fprintf(stderr, "%s\n", program.readAllStandardError().constData());
+            cpu.push_back(childrenCpuMs() - before);
+        });
+    report(name + QStringLiteral(", whole process"), wall, QStringLiteral("ms"), target);
+    report(name + QStringLiteral(", processor time"), median(cpu), QStringLiteral("ms"), target);
+}
+
+// The quick filter, the CSV export and the two commands without a screen.
+void benchExchange(const QString &medium, const QString &large)
+{
+    benchFilter(QStringLiteral("10,000 items"), medium, 50);
+    benchFilter(QStringLiteral("100,000 items"), large, 300);
+
+    InventoryStore store(nullptr);
+    store.openFile(large);
+    store.loadInventory();
+    const QList<const Item *> items = storeItems(store);
+    const QString csv = QDir::current().filePath(QStringLiteral("bench.csv"));
+    report(QStringLiteral("export 100,000 items as CSV"),
+           medianMs(
+               3, [] {}, [&] { CsvExport::write(csv, items, nullptr); }),
+           QStringLiteral("ms"), 2000);
+    benchProgram(QStringLiteral("vantoro --export-csv, 100,000 items"),
+                 {QStringLiteral("--export-csv"), csv, large}, 3000);
+    benchProgram(QStringLiteral("vantoro --report item-list --pdf, 10,000 items"),
+                 {QStringLiteral("--report"), QStringLiteral("item-list"), QStringLiteral("--pdf"),
+                  QDir::current().filePath(QStringLiteral("bench.pdf")), medium},
+                 3000);
+}
+
 } // namespace
 
 // Debug traces (for example one line per converted item) would measure the terminal.
@@ -522,6 +669,7 @@ int main(int argc, char *argv[])
     if (argc == 3 && std::strcmp(argv[1], "--peak-report") == 0)
         return peakReportMode(QString::fromLocal8Bit(argv[2]));
     const bool onlyReports = argc == 2 && std::strcmp(argv[1], "--reports") == 0;
+    const bool onlyExchange = argc == 2 && std::strcmp(argv[1], "--exchange") == 0;
 
     std::printf("Generating inventories in %s ...\n", qPrintable(dir.path()));
     std::fflush(stdout);
@@ -548,9 +696,12 @@ int main(int argc, char *argv[])
     const QString work = dir.filePath(QStringLiteral("work.vtro"));
 
     std::printf("Measuring (medians):\n");
-    if (!onlyReports)
+    if (!onlyReports && !onlyExchange)
         benchCommands(small, medium, large, withPictures, old, work);
-    benchReportFigures(small, medium, withPictures);
+    if (!onlyExchange)
+        benchReportFigures(small, medium, withPictures);
+    if (!onlyReports)
+        benchExchange(medium, large);
 
     std::printf("\n| figure | median | target |\n|---|---|---|\n");
     for (const Figure &figure : figures) {

@@ -8,6 +8,7 @@
   <page file="browsing.html">Browsing and the detail pane</page>
   <page file="editing.html">Editing, moving and deleting</page>
   <page file="reports.html">Reports and printing</page>
+  <page file="finding.html">Finding and exporting</page>
   <page file="files.html">Inventory files</page>
   <page file="faq.html">Questions and answers</page>
 </profile>

@@ -2,9 +2,25 @@
 # Installs what is missing, builds, and starts Vantoro through its launcher:
 # the program runs in its data folder (~/.local/share/vantoro), and the first
 # start there opens a copy of the sample inventory. A file named as argument
-# is opened instead of the remembered one.
+# is opened instead of the remembered one. The program's commands (--help,
+# --version, --export-csv, --report ... --pdf) need no screen: they go to the
+# launcher as given, and what the set-up and the build print goes to standard
+# error, so that standard output is the program's own.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
+
+command=no
+for argument in "$@"; do
+    case $argument in
+    --) break ;;
+    --* | -h | -v | -\?) command=yes ;;
+    esac
+done
+if [ "$command" = yes ]; then
+    bash "$repo/scripts/setup.sh" >&2
+    bash "$repo/scripts/build.sh" build >&2
+    exec "$repo/build/launcher/vantoro" "$@"
+fi
 
 screen=yes
 extra=()

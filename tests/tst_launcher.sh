@@ -4,7 +4,9 @@
 # starts the program on it, later starts open the remembered file, a deleted
 # data folder means a first start again; the build tree's launcher (which
 # scripts/run.sh starts) takes a relative file name from the folder the user
-# is in and follows XDG_DATA_HOME.
+# is in and follows XDG_DATA_HOME. The program's commands go through both
+# launchers unchanged, run in the folder the user is in, without a screen, and
+# cause no first-start work.
 #
 #   sh tst_launcher.sh CMAKE BUILD_FOLDER WORK_FOLDER
 set -eu
@@ -140,4 +142,31 @@ waitfor '[ "$(remembered "$work/xdg/vantoro")" = "$work/start/sub/other.vtro" ]'
 stop
 [ "$(find "$HOME" "$work/start" -name system.db)" = "$data/system.db" ] \
     || fail "system.db outside the data folders"
+# Commands: a new user's home, no screen; relative names mean the start folder.
+export HOME="$work/home2"
+unset XDG_DATA_HOME
+mkdir -p "$HOME"
+cp "$work/start/sub/other.vtro" "$work/start/sub/command.vtro"
+before=$(cksum <"$work/start/sub/command.vtro")
+for launcher in "$installed" "$build/launcher/vantoro"; do
+    rm -f "$work/start/sub/out.csv" "$work/start/sub/out.pdf"
+    version=$(cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$launcher" --version) || fail "--version failed through $launcher"
+    [ "$version" = "Vantoro 2.1" ] || fail "--version printed: $version"
+    (cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$launcher" --export-csv sub/out.csv sub/command.vtro) \
+        || fail "--export-csv failed through $launcher"
+    [ "$(grep -c . "$work/start/sub/out.csv")" = 15 ] || fail "the CSV does not hold 14 items"
+    (cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$launcher" --report items-by-location --pdf sub/out.pdf sub/command.vtro) \
+        || fail "--report failed through $launcher"
+    [ -s "$work/start/sub/out.pdf" ] || fail "no PDF through $launcher"
+    status=0
+    (cd "$work/start" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$launcher" --report nothing --pdf sub/x.pdf sub/command.vtro 2>/dev/null) || status=$?
+    [ "$status" = 2 ] || fail "a usage error ended with $status through $launcher"
+done
+[ "$(cksum <"$work/start/sub/command.vtro")" = "$before" ] || fail "a command changed FILE"
+[ ! -e "$HOME/.local" ] || fail "a command did first-start work: $(find "$HOME")"
+[ -z "$(find "$work/start" -name system.db)" ] || fail "a command made a system.db"
 echo "launcher: passed"
