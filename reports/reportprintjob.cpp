@@ -185,17 +185,13 @@ void ReportPrintJob::paintSlice(QPainter *painter, const QTextDocument &document
     // text of a clipped row: the rows beside the slice must not be drawn at
     // all. A table row reaches a little into the paragraphs around it (its
     // cell padding), so what is drawn stops short of the units beside the slice.
-    double drawTop = top;
-    double drawBottom = bottom;
-    if (first > 0)
-        drawTop = std::max(drawTop, units.at(first - 1).bottom);
-    if (last + 1 < units.size())
-        drawBottom = std::min(drawBottom, units.at(last + 1).top);
-    QRectF drawn(0, drawTop, document.textWidth(), drawBottom - drawTop);
-    if (drawn.height() <= 2)
-        drawn = slice;
+    const double drawTop = first > 0 ? std::max(top, units.at(first - 1).bottom) : top;
+    const double drawBottom =
+        last + 1 < units.size() ? std::min(bottom, units.at(last + 1).top) : bottom;
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = drawn.height() > 2 ? drawn.adjusted(0, 1, 0, -1) : drawn;
+    context.clip = drawBottom - drawTop > 2
+                       ? QRectF(0, drawTop + 1, document.textWidth(), drawBottom - drawTop - 2)
+                       : slice;
     document.documentLayout()->draw(painter, context);
     painter->restore();
 }
