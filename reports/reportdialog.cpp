@@ -6,6 +6,9 @@
 #include "ui_reportdialog.h"
 
 #include <QDate>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPrintDialog>
@@ -24,6 +27,10 @@ ReportDialog::ReportDialog(QWidget *parent, Qt::WindowFlags flags, InventoryStor
         QStringLiteral("<html><body><center><br><br><br><br><h1>Please select a "
                        "report</h1></center></body></html>"));
     fillReportsTree();
+    // No row is highlighted until one is picked, so that the first key (Down
+    // or Home) picks the first report rather than the row below it.
+    ui->reportsTreeWidget->setCurrentIndex(QModelIndex());
+    ui->reportsTreeWidget->viewport()->installEventFilter(this);
 }
 
 ReportDialog::~ReportDialog() = default;
@@ -54,8 +61,26 @@ void ReportDialog::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
 }
 
+bool ReportDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->reportsTreeWidget->viewport() && event->type() == QEvent::MouseButtonPress)
+        selectionChangesAtPress = selectionChanges;
+    return QDialog::eventFilter(watched, event);
+}
+
+void ReportDialog::on_reportsTreeWidget_itemSelectionChanged()
+{
+    ++selectionChanges;
+    updateReportId();
+    if (!reportId.isEmpty())
+        showSelectedReport();
+}
+
 void ReportDialog::on_reportsTreeWidget_itemClicked(QTreeWidgetItem *, int)
 {
+    // A click on the report shown builds it anew.
+    if (selectionChanges != selectionChangesAtPress)
+        return;
     updateReportId();
     showSelectedReport();
 }
@@ -64,8 +89,10 @@ void ReportDialog::updateReportId()
 {
     // A click that empties the selection keeps the report picked before.
     const QList<QTreeWidgetItem *> selected = ui->reportsTreeWidget->selectedItems();
-    for (const QTreeWidgetItem *row : selected)
+    for (const QTreeWidgetItem *row : selected) {
         reportId = row->data(0, Qt::UserRole).toString();
+        reportTitle = row->text(0);
+    }
 }
 
 void ReportDialog::showSelectedReport()
@@ -73,6 +100,7 @@ void ReportDialog::showSelectedReport()
     // The view empties the browser: it shows a new, empty document.
     reportDate = QDate::currentDate();
     view->show(reportContent(store, reportId, reportDate));
+    ui->printButton->setEnabled(true);
 }
 
 void ReportDialog::on_printButton_clicked()
@@ -84,6 +112,7 @@ void ReportDialog::printReport()
 {
     // What is printed is the report picked last, whole, however much of it
     // has arrived in the browser.
+    nameOutputFile();
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -99,6 +128,22 @@ void ReportDialog::printReport()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     job.print(&printer);
     QGuiApplication::restoreOverrideCursor();
+}
+
+void ReportDialog::nameOutputFile()
+{
+    // Printing to a file offers the report's name, in the folder printed to
+    // last (the home folder at first); a name chosen for this report stays.
+    // A real printer is left chosen: naming a PDF file would choose the file.
+    printer.setDocName(reportTitle);
+    if (printer.outputFormat() != QPrinter::PdfFormat ||
+        (outputFileReport == reportId && !printer.outputFileName().isEmpty()))
+        return;
+    const QString folder = printer.outputFileName().isEmpty()
+                               ? QDir::homePath()
+                               : QFileInfo(printer.outputFileName()).absolutePath();
+    printer.setOutputFileName(QDir(folder).filePath(reportTitle + QStringLiteral(".pdf")));
+    outputFileReport = reportId;
 }
 
 void ReportDialog::on_cancelButton_clicked()

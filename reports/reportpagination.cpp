@@ -8,7 +8,11 @@ QList<ReportPage> paginateReport(const QList<ReportUnit> &units, double pageHeig
     QList<ReportPage> pages;
     const int count = int(units.size());
     int first = 0;
-    while (first < count) {
+    for (;;) {
+        while (first < count && units.at(first).blank)
+            ++first;
+        if (first == count)
+            break;
         const ReportUnit &start = units.at(first);
         const int header = start.header;
         const double room =
@@ -22,7 +26,7 @@ QList<ReportPage> paginateReport(const QList<ReportUnit> &units, double pageHeig
             const int slices = int(std::ceil((start.bottom - start.top) / step));
             for (int slice = 0; slice < slices; ++slice) {
                 const double top = start.top + slice * step;
-                pages.append({top, std::min(top + step, start.bottom), header, first});
+                pages.append({top, std::min(top + step, start.bottom), header, first, first});
             }
             ++first;
             continue;
@@ -34,7 +38,7 @@ QList<ReportPage> paginateReport(const QList<ReportUnit> &units, double pageHeig
             if (keep - 1 > first || !units.at(first).keepWithNext)
                 end = keep;
         }
-        pages.append({start.top, units.at(end - 1).bottom, header, first});
+        pages.append({start.top, units.at(end - 1).bottom, header, first, end - 1});
         first = end;
     }
     return pages;

@@ -13,6 +13,9 @@ struct ReportUnit
     // The unit holding the column titles to repeat above this unit when a
     // page begins with it; -1 for none.
     int header = -1;
+    // Shows nothing (the blank lines after a group): it never begins a page,
+    // so where it does not fit at the foot of one, it is left out.
+    bool blank = false;
 };
 
 // A page: the slice of the document from top to bottom, below the column
@@ -22,11 +25,13 @@ struct ReportPage
     double top = 0;
     double bottom = 0;
     int header = -1;
-    // The unit the page begins with (or a slice of).
+    // The units the page begins and ends with (or a slice of, both the same).
     int first = 0;
+    int last = 0;
 };
 
 // Cuts the units into pages of the given height. Page ends fall between units,
 // before a run of units that keep together where the run fits a page; a unit
-// taller than a page is cut into page-high slices.
+// taller than a page is cut into page-high slices. Blank units at the top of
+// a page are skipped, so that every page holds something to read.
 QList<ReportPage> paginateReport(const QList<ReportUnit> &units, double pageHeight);

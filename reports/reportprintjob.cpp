@@ -152,7 +152,8 @@ QList<ReportUnit> ReportPrintJob::units(const QTextDocument &document,
             // with the separator below it.
             const bool keep = section.kind == ReportSection::Kind::GroupSummary ||
                               section.kind == ReportSection::Kind::ItemBlock;
-            units.append({box.top(), box.bottom(), keep, -1});
+            units.append(
+                {box.top(), box.bottom(), keep, -1, section.kind == ReportSection::Kind::GroupEnd});
             origins->append({part.section, 0});
             continue;
         }
@@ -172,7 +173,8 @@ QList<ReportUnit> ReportPrintJob::units(const QTextDocument &document,
     return units;
 }
 
-void ReportPrintJob::paintSlice(QPainter *painter, const QTextDocument &document, double top,
+void ReportPrintJob::paintSlice(QPainter *painter, const QTextDocument &document,
+                                const QList<ReportUnit> &units, int first, int last, double top,
                                 double bottom, double y) const
 {
     painter->save();
@@ -180,9 +182,16 @@ void ReportPrintJob::paintSlice(QPainter *painter, const QTextDocument &document
     const QRectF slice(0, top, document.textWidth(), bottom - top);
     painter->setClipRect(slice);
     // The layout draws every row that touches the clip, and a PDF keeps the
-    // text of a clipped row: the rows beside the slice must not be drawn at all.
+    // text of a clipped row: the rows beside the slice must not be drawn at
+    // all. A table row reaches a little into the paragraphs around it (its
+    // cell padding), so what is drawn stops short of the units beside the slice.
+    const double drawTop = first > 0 ? std::max(top, units.at(first - 1).bottom) : top;
+    const double drawBottom =
+        last + 1 < units.size() ? std::min(bottom, units.at(last + 1).top) : bottom;
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = slice.height() > 2 ? slice.adjusted(0, 1, 0, -1) : slice;
+    context.clip = drawBottom - drawTop > 2
+                       ? QRectF(0, drawTop + 1, document.textWidth(), drawBottom - drawTop - 2)
+                       : slice;
     document.documentLayout()->draw(painter, context);
     painter->restore();
 }
@@ -220,10 +229,11 @@ bool ReportPrintJob::Pages::paint(const QTextDocument &document, const QList<Rep
     double y = job->m_margin;
     if (page.header >= 0) {
         const ReportUnit &header = units.at(page.header);
-        job->paintSlice(&m_painter, document, header.top, header.bottom, y);
+        job->paintSlice(&m_painter, document, units, page.header, page.header, header.top,
+                        header.bottom, y);
         y += header.bottom - header.top;
     }
-    job->paintSlice(&m_painter, document, page.top, page.bottom, y);
+    job->paintSlice(&m_painter, document, units, page.first, page.last, page.top, page.bottom, y);
     if (m_number > 1 && !job->m_runningLine.isEmpty()) {
         // A loose page says which report it belongs to.
         m_painter.setFont(m_smallFont);

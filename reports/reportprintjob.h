@@ -68,7 +68,10 @@ private:
                       bool *done, Pages *pages);
     QList<ReportUnit> units(const QTextDocument &document, const ReportDocumentBuilder &builder,
                             QList<QPair<int, int>> *origins) const;
-    void paintSlice(QPainter *painter, const QTextDocument &document, double top, double bottom,
+    // Paints the slice of the document from top to bottom, which holds the
+    // units first to last (or a part of one), with its top at y.
+    void paintSlice(QPainter *painter, const QTextDocument &document,
+                    const QList<ReportUnit> &units, int first, int last, double top, double bottom,
                     double y) const;
     bool report(int rowCount) const;
 

@@ -7,12 +7,15 @@
 #include "storage/systemdatabase.h"
 #include "testfiles.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -91,6 +94,10 @@ private slots:
     void profileFailures();
     void viewerOpensStartPageOfProfile();
     void viewerNavigatesBackForwardHomeAndList();
+    void viewerKeysNavigateAndClose_data();
+    void viewerKeysNavigateAndClose();
+    void viewerFindsTextInPage();
+    void viewerWidgetsHaveAccessibleNames();
     void everyHelpLinkResolves();
     void everyHelpPageIsListedInProfile();
 
@@ -386,6 +393,129 @@ void HelpTest::viewerNavigatesBackForwardHomeAndList()
     QCOMPARE(window.currentPage(), QUrl::fromLocalFile(profile.startPage()));
     QCOMPARE(list->currentRow(), 0);
     window.close();
+}
+
+void HelpTest::viewerKeysNavigateAndClose_data()
+{
+    QTest::addColumn<QKeyCombination>("closeKey");
+    QTest::newRow("Escape") << QKeyCombination(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeyCombination(Qt::CTRL, Qt::Key_W);
+}
+
+void HelpTest::viewerKeysNavigateAndClose()
+{
+    QFETCH(QKeyCombination, closeKey);
+    HelpProfile profile;
+    QVERIFY(profile.load(helpSourceDir() + QStringLiteral("/vantoro.adp")));
+    HelpWindow window(profile);
+    const QString faq = helpSourceDir() + QStringLiteral("/faq.html");
+    const QString files = helpSourceDir() + QStringLiteral("/files.html");
+    window.showPage(faq);
+    window.showPage(files);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("helpTextBrowser"));
+    browser->setFocus();
+
+    QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(window.currentPage(), QUrl::fromLocalFile(faq));
+    QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(window.currentPage(), QUrl::fromLocalFile(files));
+    QVERIFY(window.isVisible());
+    QTest::keyClick(browser, closeKey.key(), closeKey.keyboardModifiers());
+    QVERIFY(!window.isVisible());
+}
+
+void HelpTest::viewerFindsTextInPage()
+{
+    HelpProfile profile;
+    QVERIFY(profile.load(helpSourceDir() + QStringLiteral("/vantoro.adp")));
+    HelpWindow window(profile);
+    window.showPage(helpSourceDir() + QStringLiteral("/reports.html"));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *browser = window.findChild<QTextBrowser *>(QStringLiteral("helpTextBrowser"));
+    auto *findBar = window.findChild<QWidget *>(QStringLiteral("findBar"));
+    auto *findEdit = window.findChild<QLineEdit *>(QStringLiteral("findLineEdit"));
+    auto *status = window.findChild<QLabel *>(QStringLiteral("findStatusLabel"));
+    browser->setFocus();
+    QVERIFY(!findBar->isVisible());
+
+    QTest::keyClick(browser, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(findBar->isVisible());
+    QVERIFY(findEdit->hasFocus());
+    QTest::keyClicks(findEdit, QStringLiteral("report"));
+    // The matches, as the page holds them.
+    QList<int> matches;
+    for (QTextCursor at = browser->document()->find(QStringLiteral("report")); !at.isNull();
+         at = browser->document()->find(QStringLiteral("report"), at))
+        matches << at.selectionStart();
+    QVERIFY(matches.size() >= 3);
+    const auto selected = [browser] { return browser->textCursor().selectionStart(); };
+    QCOMPARE(browser->textCursor().selectedText().toLower(), QStringLiteral("report"));
+    QCOMPARE(selected(), matches.at(0));
+
+    QTest::keyClick(findEdit, Qt::Key_F3);
+    QCOMPARE(selected(), matches.at(1));
+    QTest::keyClick(findEdit, Qt::Key_Return);
+    QCOMPARE(selected(), matches.at(2));
+    QTest::keyClick(findEdit, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(selected(), matches.at(1));
+    QTest::keyClick(findEdit, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(selected(), matches.at(0));
+    // Round the page's ends.
+    QTest::keyClick(findEdit, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(selected(), matches.constLast());
+    QTest::keyClick(findEdit, Qt::Key_F3);
+    QCOMPARE(selected(), matches.at(0));
+    QVERIFY(status->text().isEmpty());
+
+    QTest::keyClicks(findEdit, QStringLiteral("zzq"));
+    QCOMPARE(status->text(), QStringLiteral("Not found"));
+    QCOMPARE(selected(), matches.at(0));
+    for (int typed = 0; typed < 3; ++typed)
+        QTest::keyClick(findEdit, Qt::Key_Backspace);
+    QCOMPARE(selected(), matches.at(0));
+    QVERIFY(status->text().isEmpty());
+
+    // Escape closes the bar first, then the window; F3 goes on without the bar.
+    QTest::keyClick(findEdit, Qt::Key_Escape);
+    QVERIFY(!findBar->isVisible());
+    QVERIFY(window.isVisible());
+    QVERIFY(browser->hasFocus());
+    QTest::keyClick(browser, Qt::Key_F3);
+    QCOMPARE(selected(), matches.at(1));
+    QTest::keyClick(browser, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+void HelpTest::viewerWidgetsHaveAccessibleNames()
+{
+    HelpProfile profile;
+    QVERIFY(profile.load(helpSourceDir() + QStringLiteral("/vantoro.adp")));
+    HelpWindow window(profile);
+    window.showPage(QString());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(window.findChild<QWidget *>(QStringLiteral("findBar"))->isVisible());
+    int focusable = 0;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        ++focusable;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                 qPrintable(widget->objectName() + QLatin1Char(' ') +
+                            widget->metaObject()->className()));
+    }
+    QVERIFY(focusable >= 6);
+    const auto *label = window.findChild<QLabel *>(QStringLiteral("findLabel"));
+    QCOMPARE(label->buddy(), window.findChild<QLineEdit *>(QStringLiteral("findLineEdit")));
 }
 
 void HelpTest::everyHelpLinkResolves()

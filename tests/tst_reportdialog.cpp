@@ -11,6 +11,7 @@
 #include "testfiles.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -119,8 +120,12 @@ private slots:
     void opensOnPleaseSelect();
     void buildsReportAtEveryClick();
     void deselectingClickRebuildsSameReport();
-    void printWithNothingPickedPrintsEmptyDocument();
+    void printWaitsForAReport();
+    void keyboardShowsHighlightedReport();
+    void enterDoesNotPrint();
+    void accessKeysAndNames();
     void printKeepsSettingsWhileOpen();
+    void outputFileIsNamedAfterReport();
     void cancelCloses();
     void picturesAreHandedOverAtReportSize();
     void largeReportPrintsEveryItem_data();
@@ -282,24 +287,107 @@ void ReportDialogTest::deselectingClickRebuildsSameReport()
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Category Name:\nToys")));
 }
 
-void ReportDialogTest::printWithNothingPickedPrintsEmptyDocument()
+void ReportDialogTest::printWaitsForAReport()
+{
+    // Nothing to print until a report is shown: Print is disabled.
+    load(QStringLiteral("INSERT INTO category VALUES (1, 'Tools', 0);"));
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *printButton = dialog.findChild<QPushButton *>(QStringLiteral("printButton"));
+    QVERIFY(!printButton->isEnabled());
+    clickRow(dialog, 3);
+    QVERIFY(printButton->isEnabled());
+    const QString pdf = m_dir->filePath(QStringLiteral("category.pdf"));
+    ModalAnswerer answerer;
+    printToFile(answerer, pdf);
+    printButton->click();
+    QVERIFY(answerer.waitAllAnswered());
+    QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
+    QVERIFY(PdfPages::text(pdf).contains(QStringLiteral("Items By Category")));
+    QVERIFY(dialog.isVisible());
+}
+
+void ReportDialogTest::keyboardShowsHighlightedReport()
+{
+    load(QStringLiteral(
+        "INSERT INTO category VALUES (1, 'Tools', 0);"
+        "INSERT INTO location VALUES (2, 'Garage', 0);"
+        "INSERT INTO item VALUES (3, 'Hammer', 'Acme', '', 1, 2, '', NULL, 1, 5, '', 0);"));
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("reportsTreeWidget"));
+    auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("reportTextBrowser"));
+    auto *printButton = dialog.findChild<QPushButton *>(QStringLiteral("printButton"));
+    tree->setFocus();
+    QVERIFY(tree->hasFocus());
+    // Focus alone picks nothing.
+    QCOMPARE(browser->toPlainText().trimmed(), QStringLiteral("Please select a report"));
+    QVERIFY(!printButton->isEnabled());
+
+    const QList<QPair<Qt::Key, QString>> keys = {{Qt::Key_Home, QStringLiteral("Item List")},
+                                                 {Qt::Key_Down, QStringLiteral("Full Item List")},
+                                                 {Qt::Key_End, QStringLiteral("Items By Location")},
+                                                 {Qt::Key_Up, QStringLiteral("Items By Category")}};
+    for (const auto &key : keys) {
+        QTest::keyClick(tree, key.first);
+        const QString text = browser->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("Report:\n") + key.second), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Hammer")));
+        QVERIFY(printButton->isEnabled());
+    }
+}
+
+void ReportDialogTest::enterDoesNotPrint()
 {
     load(QStringLiteral("INSERT INTO category VALUES (1, 'Tools', 0);"));
     ReportDialog dialog(nullptr, {}, m_store);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QString pdf = m_dir->filePath(QStringLiteral("empty.pdf"));
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("reportsTreeWidget"));
+    auto *printButton = dialog.findChild<QPushButton *>(QStringLiteral("printButton"));
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
     ModalAnswerer answerer;
-    printToFile(answerer, pdf);
-    dialog.findChild<QPushButton *>(QStringLiteral("printButton"))->click();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Home);
+    QVERIFY(printButton->isEnabled());
+    QTest::keyClick(tree, Qt::Key_Return);
+    QTest::keyClick(tree, Qt::Key_Enter);
+    printButton->setFocus();
+    QTest::keyClick(printButton, Qt::Key_Return);
+    QTest::keyClick(printButton, Qt::Key_Enter);
+    QTest::qWait(50);
+    QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
+    QVERIFY(dialog.isVisible());
+}
+
+void ReportDialogTest::accessKeysAndNames()
+{
+    load(QString());
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const QPushButton *button : dialog.findChildren<QPushButton *>())
+        QVERIFY2(QKeySequence::mnemonic(button->text()) != QKeySequence(),
+                 qPrintable(button->text()));
+    for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+    }
+    // Alt+P prints the report shown, as the button does.
+    clickRow(dialog, 0);
+    ModalAnswerer answerer;
+    answerer.pressEscape();
+    QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
     QVERIFY(answerer.waitAllAnswered());
     QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
-    QVERIFY(QFileInfo::exists(pdf));
-    QCOMPARE(PdfPages::pageCount(pdf), 1);
-    // At most the page number that the document's printing adds.
-    const QString text = PdfPages::text(pdf).simplified();
-    QVERIFY2(text.isEmpty() || text == QLatin1String("1"), qPrintable(text));
-    QVERIFY(dialog.isVisible());
 }
 
 void ReportDialogTest::printKeepsSettingsWhileOpen()
@@ -344,6 +432,7 @@ void ReportDialogTest::printKeepsSettingsWhileOpen()
     ReportDialog dialog(nullptr, {}, m_store);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickRow(dialog, 0);
     ModalAnswerer answerer;
     QString shownFile;
     answerer.expect([&shownFile](QWidget *modal) {
@@ -353,7 +442,34 @@ void ReportDialogTest::printKeepsSettingsWhileOpen()
     });
     dialog.findChild<QPushButton *>(QStringLiteral("printButton"))->click();
     QVERIFY(answerer.waitAllAnswered());
-    QVERIFY(shownFile != pdf);
+    QCOMPARE(shownFile, QDir::home().filePath(QStringLiteral("Item List.pdf")));
+}
+
+void ReportDialogTest::outputFileIsNamedAfterReport()
+{
+    // The file offered is named after the report, in the home folder at
+    // first, then in the folder printed to last.
+    load(QStringLiteral("INSERT INTO category VALUES (1, 'Tools', 0);"));
+    ReportDialog dialog(nullptr, {}, m_store);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *printButton = dialog.findChild<QPushButton *>(QStringLiteral("printButton"));
+    ModalAnswerer answerer;
+    QString shownFile;
+    clickRow(dialog, 3);
+    const QString pdf = m_dir->filePath(QStringLiteral("mine.pdf"));
+    printToFile(answerer, pdf, &shownFile);
+    printButton->click();
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(shownFile, QDir::home().filePath(QStringLiteral("Items By Category.pdf")));
+    QVERIFY(QFileInfo::exists(pdf));
+
+    clickRow(dialog, 2);
+    printToFile(answerer, pdf, &shownFile);
+    printButton->click();
+    QVERIFY(answerer.waitAllAnswered());
+    QCOMPARE(shownFile, m_dir->filePath(QStringLiteral("Item List with Image.pdf")));
+    QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join('\n')));
 }
 
 void ReportDialogTest::cancelCloses()

@@ -36,6 +36,9 @@ private slots:
     void unitsThatKeepTogetherMoveOn();
     void runTallerThanPageIsCut();
     void unitTallerThanPageIsSliced();
+    void blankUnitsNeverBeginAPage_data();
+    void blankUnitsNeverBeginAPage();
+    void pagesNameTheirUnits();
     void emptyReportHasNoPages();
 };
 
@@ -78,6 +81,45 @@ void ReportPaginationTest::unitTallerThanPageIsSliced()
 {
     QCOMPARE(describe(paginateReport(stacked({20, 250, 20}), 100)),
              QStringLiteral("0-20/-1 20-120/-1 120-220/-1 220-270/-1 270-290/-1"));
+}
+
+void ReportPaginationTest::blankUnitsNeverBeginAPage_data()
+{
+    QTest::addColumn<QList<double>>("heights");
+    QTest::addColumn<QList<int>>("blanks");
+    QTest::addColumn<QString>("pages");
+    QTest::newRow("between") << QList<double>{40, 40, 30, 40} << QList<int>{2}
+                             << QStringLiteral("0-80/-1 110-150/-1");
+    QTest::newRow("two between") << QList<double>{40, 40, 30, 30, 40} << QList<int>{2, 3}
+                                 << QStringLiteral("0-80/-1 140-180/-1");
+    QTest::newRow("at the end") << QList<double>{40, 40, 30} << QList<int>{2}
+                                << QStringLiteral("0-80/-1");
+    QTest::newRow("fitting") << QList<double>{40, 20, 40} << QList<int>{1}
+                             << QStringLiteral("0-100/-1");
+    QTest::newRow("only") << QList<double>{30} << QList<int>{0} << QString();
+}
+
+void ReportPaginationTest::blankUnitsNeverBeginAPage()
+{
+    // The blank lines after a group: left out where they would begin a page.
+    QFETCH(QList<double>, heights);
+    QFETCH(QList<int>, blanks);
+    QFETCH(QString, pages);
+    QList<ReportUnit> units = stacked(heights);
+    for (int blank : blanks)
+        units[blank].blank = true;
+    QCOMPARE(describe(paginateReport(units, 100)), pages);
+}
+
+void ReportPaginationTest::pagesNameTheirUnits()
+{
+    // What a page is painted from, so that the units beside it stay off it.
+    QList<ReportUnit> units = stacked({40, 40, 30, 250, 20});
+    units[2].blank = true;
+    QStringList ranges;
+    for (const ReportPage &page : paginateReport(units, 100))
+        ranges << QStringLiteral("%1-%2").arg(page.first).arg(page.last);
+    QCOMPARE(ranges.join(QLatin1Char(' ')), QStringLiteral("0-1 3-3 3-3 3-3 4-4"));
 }
 
 void ReportPaginationTest::emptyReportHasNoPages()

@@ -3,6 +3,8 @@
 #include "storage/inventorystore.h"
 #include "testfiles.h"
 
+#include <QDir>
+#include <QPageSize>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 namespace {
 
 const QDate reportDate(2024, 1, 5);
+const QString examplesDir = QStringLiteral(VANTORO_SOURCE_DIR "/examples");
 
 QString itemName(int number)
 {
@@ -25,6 +28,15 @@ QStringList pageTexts(const QString &pdf)
     for (int page = 1; page <= count; ++page)
         pages << PdfPages::pageText(pdf, page);
     return pages;
+}
+
+// The words of a text in sorted order, ligatures spelt out.
+QStringList sortedWords(const QString &text)
+{
+    QStringList words = text.normalized(QString::NormalizationForm_KC)
+                            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    words.sort();
+    return words;
 }
 
 // The pages (counted from 1) on which text stands.
@@ -53,11 +65,15 @@ private slots:
     void groupHeadingsKeepTheirFirstRow();
     void itemBlocksAreNeverCut();
     void longListPrintsEveryRowOnceInOrder();
+    void sampleReportsPrintEveryRowOnce_data();
+    void sampleReportsPrintEveryRowOnce();
+    void blankNameLastOnPagePrintsOnce_data();
+    void blankNameLastOnPagePrintsOnce();
     void unknownReportPrintsOneEmptyPage();
 
 private:
     void load(const QString &sql);
-    QString print(const QString &reportId);
+    QString print(const QString &reportId, const QPageSize &pageSize = QPageSize(QPageSize::A4));
 
     QTemporaryDir *m_dir = nullptr;
     InventoryStore *m_store = nullptr;
@@ -86,11 +102,12 @@ void ReportPrintingTest::load(const QString &sql)
     QVERIFY(m_store->loadInventory());
 }
 
-QString ReportPrintingTest::print(const QString &reportId)
+QString ReportPrintingTest::print(const QString &reportId, const QPageSize &pageSize)
 {
     const QString pdf = m_dir->filePath(reportId + QStringLiteral(".pdf"));
     QPrinter printer(QPrinter::ScreenResolution);
     PdfPages::toFile(&printer, pdf);
+    printer.setPageSize(pageSize);
     printReport(m_store, reportId, reportDate, &printer);
     return pdf;
 }
@@ -231,6 +248,106 @@ void ReportPrintingTest::longListPrintsEveryRowOnceInOrder()
             QVERIFY2(lines.at(1).contains(QStringLiteral("Item Name")), qPrintable(lines.at(1)));
         }
     }
+}
+
+void ReportPrintingTest::sampleReportsPrintEveryRowOnce_data()
+{
+    QTest::addColumn<QString>("reportId");
+    QTest::addColumn<QPageSize>("pageSize");
+    const QStringList reports = {QStringLiteral("ItemList"), QStringLiteral("FullItemList"),
+                                 QStringLiteral("ItemListWithImage"),
+                                 QStringLiteral("ItemsByCategory"),
+                                 QStringLiteral("ItemsByLocation")};
+    for (const QString &report : reports) {
+        QTest::addRow("%s A4", qPrintable(report)) << report << QPageSize(QPageSize::A4);
+        QTest::addRow("%s Letter", qPrintable(report)) << report << QPageSize(QPageSize::Letter);
+    }
+}
+
+void ReportPrintingTest::sampleReportsPrintEveryRowOnce()
+{
+    // The last group's blank lines once made a page of their own.
+    QFETCH(QString, reportId);
+    QFETCH(QPageSize, pageSize);
+    // The sample names its pictures relative to the working folder.
+    const QString sample = m_dir->filePath(QStringLiteral("sample.vtro"));
+    QVERIFY(QFile::copy(examplesDir + QStringLiteral("/sample.vtro"), sample));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("pictures")));
+    const QStringList pictures =
+        QDir(examplesDir + QStringLiteral("/pictures")).entryList(QDir::Files);
+    for (const QString &picture : pictures) {
+        QVERIFY(QFile::copy(examplesDir + QStringLiteral("/pictures/") + picture,
+                            m_dir->filePath(QStringLiteral("pictures/") + picture)));
+    }
+    const QString workDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    QVERIFY(m_store->connectFile(sample));
+    QVERIFY(m_store->loadInventory());
+    const QStringList pages = pageTexts(print(reportId, pageSize));
+    QVERIFY(QDir::setCurrent(workDir));
+
+    // The same words as on one page tall enough for all, besides the running
+    // line and the page numbers; none of the pages holds nothing else.
+    const QSizeF size = pageSize.size(QPageSize::Millimeter);
+    const QStringList whole = pageTexts(
+        print(reportId, QPageSize(QSizeF(size.width(), 20 * size.height()), QPageSize::Millimeter,
+                                  QString(), QPageSize::ExactMatch)));
+    QCOMPARE(whole.size(), 1);
+    QStringList words;
+    for (int page = 1; page <= pages.size(); ++page) {
+        QStringList lines =
+            pages.at(page - 1).trimmed().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.takeLast().trimmed(), QString::number(page));
+        if (page > 1)
+            QVERIFY(lines.takeFirst().contains(QStringLiteral(", Fri Jan 5 2024")));
+        QVERIFY2(!lines.join(QString()).trimmed().isEmpty(), qPrintable(QString::number(page)));
+        words << lines;
+    }
+    QStringList wholeLines = whole.constFirst().trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(wholeLines.takeLast().trimmed(), QStringLiteral("1"));
+    QCOMPARE(sortedWords(words.join(QLatin1Char('\n'))),
+             sortedWords(wholeLines.join(QLatin1Char('\n'))));
+}
+
+void ReportPrintingTest::blankNameLastOnPagePrintsOnce_data()
+{
+    QTest::addColumn<QString>("reportId");
+    QTest::addColumn<QPageSize>("pageSize");
+    const QStringList reports = {QStringLiteral("ItemList"), QStringLiteral("FullItemList"),
+                                 QStringLiteral("ItemsByCategory")};
+    for (const QString &report : reports) {
+        QTest::addRow("%s A4", qPrintable(report)) << report << QPageSize(QPageSize::A4);
+        QTest::addRow("%s Letter", qPrintable(report)) << report << QPageSize(QPageSize::Letter);
+    }
+}
+
+void ReportPrintingTest::blankNameLastOnPagePrintsOnce()
+{
+    // Every other name is only spaces: such a row is a table row, a little
+    // taller than the rows around it, and rows of both kinds end pages.
+    QFETCH(QString, reportId);
+    QFETCH(QPageSize, pageSize);
+    QString sql = QStringLiteral("INSERT INTO category VALUES (1, 'Tools', 0);"
+                                 "INSERT INTO location VALUES (1, 'Shed', 0);");
+    for (int number = 1; number <= 150; ++number) {
+        sql += QStringLiteral("INSERT INTO item VALUES (%1, '%2', '%3', 'M1', 1, 1, 'S', "
+                              "NULL, 1, 2.5, '', 0);")
+                   .arg(number)
+                   .arg(number % 2 ? QStringLiteral("   ") : QStringLiteral("Name"))
+                   .arg(itemName(number));
+    }
+    load(sql);
+    const QStringList pages = pageTexts(print(reportId, pageSize));
+    QVERIFY(pages.size() >= 3);
+    const QString all = pages.join(QLatin1Char('\n'));
+    qsizetype previous = -1;
+    for (int number = 1; number <= 150; ++number) {
+        QVERIFY2(all.count(itemName(number)) == 1, qPrintable(itemName(number)));
+        QVERIFY(all.indexOf(itemName(number)) > previous);
+        previous = all.indexOf(itemName(number));
+    }
+    for (const QString &page : pages)
+        QVERIFY(page.contains(QStringLiteral("Widget")));
 }
 
 void ReportPrintingTest::unknownReportPrintsOneEmptyPage()
