@@ -6,12 +6,15 @@
 #include "dialogs/locationdialog.h"
 #include "dialogs/moveitemsdialog.h"
 #include "dialogs/writeerror.h"
+#include "exchange/csvexport.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/assistantclient.h"
 #include "mainwindow/commandkeys.h"
+#include "mainwindow/findfield.h"
 #include "mainwindow/itemdetailhtml.h"
 #include "mainwindow/version.h"
 #include "mainwindow/windowstate.h"
+#include "model/itemsummary.h"
 #include "model/missingpicture.h"
 #include "model/valueformat.h"
 #include "reports/reportdialog.h"
@@ -28,6 +31,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPair>
@@ -39,6 +43,10 @@ namespace {
 
 const QString fileFilter = QStringLiteral("Vantoro (*.vtro)");
 const QString fileSuffix = QStringLiteral(".vtro");
+// Above this many items the filter waits for a pause in typing: refilling
+// the list then takes longer than the time between two keys.
+const int largeInventory = 20000;
+const int filterPauseMs = 250;
 const QString categoryIconPath = QStringLiteral(":/Vantoro/Resources/category.png");
 const QString locationIconPath = QStringLiteral(":/Vantoro/Resources/location.png");
 
@@ -91,6 +99,7 @@ Vantoro::Vantoro(const QString &startFile, QWidget *parent, Qt::WindowFlags flag
                                           QStringLiteral("Item Value")});
     ui->itemsTreeWidget->header()->setSectionResizeMode(QHeaderView::Stretch);
     ui->sectionsTreeWidget->setHeaderLabels({QStringLiteral("Sections")});
+    addFindField();
     bindKeys();
 
     if (!WindowState::restore(this, ui->itemsTreeWidget))
@@ -133,6 +142,73 @@ void Vantoro::bindKeys()
         });
     CommandKeys::bindContextMenuKeys(ui->itemsTreeWidget);
     CommandKeys::bindContextMenuKeys(ui->sectionsTreeWidget);
+}
+
+// The quick filter at the end of the tool bar and the count and value of the
+// listed items at the right of the status bar.
+void Vantoro::addFindField()
+{
+    ui->mainToolBar->addSeparator();
+    findField = new FindField(ui->mainToolBar);
+    ui->mainToolBar->addWidget(findField);
+    filterPause.setSingleShot(true);
+    connect(&filterPause, &QTimer::timeout, this, &Vantoro::refillForFilter);
+    connect(findField, &QLineEdit::textChanged, this, [this] {
+        filterPause.start(store->items.size() > largeInventory ? filterPauseMs : 0);
+    });
+    connect(findField, &FindField::downPressed, this, [this] {
+        ui->itemsTreeWidget->setFocus();
+        if (!ui->itemsTreeWidget->currentItem() && ui->itemsTreeWidget->topLevelItemCount() > 0)
+            ui->itemsTreeWidget->setCurrentItem(ui->itemsTreeWidget->topLevelItem(0));
+    });
+    summaryLabel = new QLabel(this);
+    summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    summaryLabel->setToolTip(ItemSummary::toolTip());
+    statusBar()->addPermanentWidget(summaryLabel);
+}
+
+void Vantoro::refillForFilter()
+{
+    settleSectionRefill();
+    showSection(shownSection);
+}
+
+void Vantoro::on_actionFind_triggered()
+{
+    findField->setFocus(Qt::ShortcutFocusReason);
+    findField->selectAll();
+}
+
+// The items as the list shows them, in its order.
+QList<const Item *> Vantoro::listedItems() const
+{
+    QList<const Item *> listed;
+    const QTreeWidget *tree = ui->itemsTreeWidget;
+    listed.reserve(tree->topLevelItemCount());
+    for (int index = 0; index < tree->topLevelItemCount(); ++index) {
+        if (const Item *item =
+                store->items.value(tree->topLevelItem(index)->data(0, Qt::UserRole).toInt()))
+            listed << item;
+    }
+    return listed;
+}
+
+void Vantoro::on_actionExport_CSV_triggered()
+{
+    QFileDialog dialog(this, QStringLiteral("Export as CSV"), fileDialogStart(),
+                       QStringLiteral("CSV (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constLast();
+    rememberFileDialogFolder(path);
+    QString error;
+    if (!CsvExport::write(path, listedItems(), &error)) {
+        QMessageBox::critical(this, QStringLiteral("Export Error"),
+                              QStringLiteral("The items could not be written to %1.\n%2")
+                                  .arg(QDir::toNativeSeparators(path), error));
+    }
 }
 
 void Vantoro::triggerEnabled(QAction *action)
@@ -447,6 +523,9 @@ void Vantoro::setInventoryUiEnabled(bool enabled)
     ui->itemsTreeWidget->setEnabled(enabled);
     ui->detailTextBrowser->setEnabled(enabled);
     ui->actionAll_Items->setEnabled(enabled);
+    ui->actionExport_CSV->setEnabled(enabled);
+    ui->actionFind->setEnabled(enabled);
+    findField->setEnabled(enabled);
     ui->actionReports->setEnabled(enabled);
     ui->actionAddItem->setEnabled(enabled);
     ui->actionAddCategory->setEnabled(enabled);
@@ -534,12 +613,19 @@ void Vantoro::fillItemsTree(const std::function<bool(const Item *)> &shows)
     currentItem = nullptr;
     ui->detailTextBrowser->setHtml(QString());
     updateCommandStates();
+    // The filter applies within the section: the summary counts both.
+    const ItemFilter filter(findField->text());
     QList<const Item *> shown;
     shown.reserve(store->items.size());
+    int sectionCount = 0;
     for (const Item *item : std::as_const(store->items)) {
-        if (shows(item))
+        if (!shows(item))
+            continue;
+        ++sectionCount;
+        if (filter.matches(item, &foldedTexts))
             shown << item;
     }
+    summaryLabel->setText(fileShown ? ItemSummary::text(shown, sectionCount) : QString());
     if (updateItemRows(shown))
         return;
 
@@ -611,6 +697,7 @@ bool Vantoro::updateItemRows(const QList<const Item *> &shown)
 // listed, or all items are listed when it is gone.
 void Vantoro::refreshTrees()
 {
+    foldedTexts.clear();
     settleSectionRefill();
     fillSectionsTree();
     if (!sectionsTree->highlight(shownSection))
@@ -743,6 +830,7 @@ bool Vantoro::written(bool ok, const QString &title)
 
 void Vantoro::endItemCommand()
 {
+    foldedTexts.clear();
     settleSectionRefill();
     showSection(shownSection);
     releaseDroppedRecords();
@@ -817,16 +905,16 @@ void Vantoro::loadAndShowFile()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     store->loadInventory();
     statusBar()->showMessage(tr("Loading data"), 2000);
-    refreshTrees();
     enableInventoryUi();
+    refreshTrees();
     setWindowTitle(baseTitle + QStringLiteral(" - ") + store->fileName);
     QApplication::restoreOverrideCursor();
 }
 
 void Vantoro::showNoFile()
 {
-    refreshTrees();
     disableInventoryUi();
+    refreshTrees();
     setWindowTitle(baseTitle);
 }
 

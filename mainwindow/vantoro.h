@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/sectionstree.h"
+#include "model/itemfilter.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -12,6 +13,8 @@
 #include <memory>
 
 class AssistantClient;
+class FindField;
+class QLabel;
 class Category;
 class InventoryStore;
 class Item;
@@ -68,6 +71,8 @@ private slots:
     void on_actionExit_triggered();
     void on_actionOpen_triggered();
     void on_actionNew_triggered();
+    void on_actionFind_triggered();
+    void on_actionExport_CSV_triggered();
 
 private:
     void disableInventoryUi();
@@ -75,6 +80,9 @@ private:
     void setInventoryUiEnabled(bool enabled);
     void updateCommandStates();
     void bindKeys();
+    void addFindField();
+    void refillForFilter();
+    QList<const Item *> listedItems() const;
     static void triggerEnabled(QAction *action);
 
     void fillSectionsTree();
@@ -111,6 +119,12 @@ private:
     void releaseDroppedRecords();
 
     std::unique_ptr<Ui::VantoroClass> ui;
+    FindField *findField = nullptr;
+    QLabel *summaryLabel = nullptr;
+    // Folded texts of the items for the filter; cleared whenever records change.
+    FoldedTextCache foldedTexts;
+    // A large inventory is filtered once typing pauses, not at every key.
+    QTimer filterPause;
     std::unique_ptr<SectionsTree> sectionsTree;
     AssistantClient *assistantClient = nullptr;
     QString baseTitle;

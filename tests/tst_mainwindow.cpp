@@ -144,7 +144,14 @@ void MainWindowTest::checkEnabled(Vantoro *window, bool fileOpen)
     }
     auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
     for (QAction *entry : toolBar->actions()) {
-        const bool expected = expectedEnabled(entry->objectName(), fileOpen);
+        if (entry->isSeparator())
+            continue;
+        // The quick filter stands for Edit > Find.
+        const QString name =
+            toolBar->widgetForAction(entry)->objectName() == QLatin1String("filterLineEdit")
+                ? QStringLiteral("actionFind")
+                : entry->objectName();
+        const bool expected = expectedEnabled(name, fileOpen);
         QVERIFY2(toolBar->widgetForAction(entry)->isEnabled() == expected,
                  qPrintable(entry->objectName()));
     }
@@ -191,10 +198,12 @@ void MainWindowTest::menuBarAndToolBarOrder()
     QStringList titles;
     for (QAction *entry : window->menuBar()->actions())
         titles << entry->text();
-    QCOMPARE(titles, QStringList({"&File", "&View", "&Item", "&Category", "&Location", "&Help"}));
+    QCOMPARE(titles,
+             QStringList({"&File", "&Edit", "&View", "&Item", "&Category", "&Location", "&Help"}));
 
     const QList<QPair<QString, QStringList>> menus = {
-        {"menu_File", {"actionNew", "actionOpen", "", "actionExit"}},
+        {"menu_File", {"actionNew", "actionOpen", "actionExport_CSV", "", "actionExit"}},
+        {"menu_Edit", {"actionFind"}},
         {"menu_View", {"actionReports", "actionAll_Items"}},
         {"menu_Item", {"actionAddItem", "actionEditItem", "actionDeleteItem"}},
         {"menuCategory", {"actionAddCategory", "actionEditCategory", "actionDeleteCategory"}},
@@ -209,10 +218,14 @@ void MainWindowTest::menuBarAndToolBarOrder()
     }
 
     QStringList tools;
-    for (QAction *entry : window->findChild<QToolBar *>(QStringLiteral("mainToolBar"))->actions())
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    for (QAction *entry : toolBar->actions())
         tools << entry->text();
     QCOMPARE(tools, QStringList({"&New", "&Open", "&Add Item", "&Add Category", "&Add Location",
-                                 "&Reports", "&Help Contents", "E&xit"}));
+                                 "&Reports", "&Help Contents", "E&xit", "", ""}));
+    QVERIFY(toolBar->actions().at(8)->isSeparator());
+    QCOMPARE(toolBar->widgetForAction(toolBar->actions().at(9))->objectName(),
+             QStringLiteral("filterLineEdit"));
 
     const QHash<QString, QString> keys = {{"actionNew", "Ctrl+N"},
                                           {"actionOpen", "Ctrl+O"},
