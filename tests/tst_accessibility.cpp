@@ -4,7 +4,10 @@
 #include "dialogs/locationdialog.h"
 #include "dialogs/moveitemsdialog.h"
 #include "mainwindow/aboutdialog.h"
+#include "mainwindow/vantoro.h"
+#include "reports/reportdialog.h"
 #include "storage/inventorystore.h"
+#include "storage/systemdatabase.h"
 #include "tests/testfiles.h"
 
 #include <QAbstractButton>
@@ -134,6 +137,7 @@ private slots:
 
     void dialogs_data();
     void dialogs();
+    void mainWindow();
     void previewDescription_data();
     void previewDescription();
 
@@ -182,6 +186,8 @@ std::unique_ptr<QDialog> AccessibilityTest::makeDialog(const QString &which)
     }
     if (which == QLatin1String("calendar"))
         return std::make_unique<CalendarDialog>(nullptr, Qt::WindowFlags());
+    if (which == QLatin1String("reports"))
+        return std::make_unique<ReportDialog>(nullptr, Qt::WindowFlags(), store.get());
     return std::make_unique<AboutDialog>(nullptr, Qt::WindowFlags());
 }
 
@@ -189,7 +195,7 @@ void AccessibilityTest::dialogs_data()
 {
     QTest::addColumn<QString>("which");
     for (const char *which :
-         {"new item", "item", "category", "location", "move", "calendar", "about"})
+         {"new item", "item", "category", "location", "move", "calendar", "about", "reports"})
         QTest::newRow(which) << QString::fromLatin1(which);
 }
 
@@ -204,6 +210,17 @@ void AccessibilityTest::dialogs()
     QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1Char('\n'))));
     const QStringList unreached = unreachedFields(dialog.get());
     QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QLatin1Char('\n'))));
+}
+
+void AccessibilityTest::mainWindow()
+{
+    SystemDatabase().setLastFile(store->fileName);
+    Vantoro window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.devicePixelRatio(), 1.0);
+    const QStringList gaps = accessibilityGaps(&window);
+    QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join(QLatin1Char('\n'))));
 }
 
 void AccessibilityTest::previewDescription_data()
