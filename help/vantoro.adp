@@ -10,5 +10,6 @@
   <page file="reports.html">Reports and printing</page>
   <page file="finding.html">Finding and exporting</page>
   <page file="files.html">Inventory files</page>
+  <page file="backups.html">Backups and undo</page>
   <page file="faq.html">Questions and answers</page>
 </profile>
