@@ -1,6 +1,7 @@
 #include "storage/inventorystore.h"
 
 #include "model/valueformat.h"
+#include "storage/conversionbackup.h"
 #include "storage/inventoryreader.h"
 #include "storage/inventoryupgrade.h"
 #include "storage/upgradeprogress.h"
@@ -34,6 +35,8 @@ bool InventoryStore::createSchema()
 bool InventoryStore::openFile(const QString &path)
 {
     clearMaps();
+    if (path != fileName)
+        m_undo.clear();
     // A path that cannot be opened (a missing folder, a folder) has cost the
     // store its connection; it goes back to its file as for a rejected one.
     if (!QFileInfo::exists(path)) {
@@ -56,6 +59,8 @@ bool InventoryStore::openFile(const QString &path)
         return fallBack(path);
     }
     if (askUpgrade(version)) {
+        if (!backUpBeforeUpgrade(path))
+            return fallBack(path);
         if (upgradeFile(version)) {
             fileName = path;
             return true;
@@ -108,6 +113,21 @@ bool InventoryStore::askUpgrade(const QString &version) const
     return box.exec() == QMessageBox::Yes;
 }
 
+bool InventoryStore::backUpBeforeUpgrade(const QString &path) const
+{
+    QString error;
+    if (ConversionBackup::write(path, &error))
+        return true;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantoro File Error"),
+                    QStringLiteral("No backup of the file could be written, so it was not "
+                                   "upgraded and stays as it was.\n") +
+                        error,
+                    QMessageBox::Ok, nullptr, boxFlags);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return false;
+}
+
 QString InventoryStore::fileVersion()
 {
     return m_file.version();
@@ -141,6 +161,7 @@ bool InventoryStore::loadInventory()
 
 bool InventoryStore::upgradeFile(const QString &version)
 {
+    m_undo.clear();
     if (!isConnected())
         return false;
     InventoryUpgrade upgrade;
@@ -166,6 +187,7 @@ bool InventoryStore::saveLocation(Location *location)
 
 bool InventoryStore::saveSection(Section *section)
 {
+    m_undo.clear();
     const bool ok = ensureOpen() && m_writer.writeSection(section);
     loadInventory();
     return ok;
@@ -173,6 +195,7 @@ bool InventoryStore::saveSection(Section *section)
 
 bool InventoryStore::saveItem(Item *item)
 {
+    m_undo.clear();
     const bool ok = ensureOpen() && m_writer.writeItem(item);
     loadInventory();
     return ok;
@@ -197,13 +220,17 @@ bool InventoryStore::deleteLocation(Location *location)
 bool InventoryStore::deleteSection(Section *section)
 {
     ensureOpen();
+    DeleteUndo undo;
+    undo.captureSection(section, itemsIn(section), nullptr, &m_statements);
     if (section->kind() == SectionKind::Category)
         categories.remove(section->id());
     else
         locations.remove(section->id());
     section->setDeleted(true);
-    if (saveSection(section))
+    if (saveSection(section)) {
+        m_undo = undo;
         return true;
+    }
     // The row is still live, so the record must say so too.
     section->setDeleted(false);
     return false;
@@ -212,10 +239,14 @@ bool InventoryStore::deleteSection(Section *section)
 bool InventoryStore::deleteItem(Item *item)
 {
     ensureOpen();
+    DeleteUndo undo;
+    undo.captureItem(item, &m_statements);
     items.remove(item->id());
     item->setDeleted(true);
-    if (saveItem(item))
+    if (saveItem(item)) {
+        m_undo = undo;
         return true;
+    }
     // The row is still live, so the record must say so too.
     item->setDeleted(false);
     return false;
@@ -258,6 +289,7 @@ bool InventoryStore::moveLocationItems(const Location *from, Location *to)
 
 bool InventoryStore::rewriteSectionItems(const Section *section, const ItemChange &change)
 {
+    m_undo.clear();
     const QList<Item *> selected = itemsIn(section);
     RecordUndo undo;
     const bool ok = ensureOpen() && m_statements.runInTransaction(
@@ -277,7 +309,11 @@ bool InventoryStore::deleteLocationWithItems(Location *location, Location *moveT
 
 bool InventoryStore::deleteSectionWithItems(Section *section, Section *moveTo)
 {
+    m_undo.clear();
     const QList<Item *> selected = itemsIn(section);
+    DeleteUndo deleteUndo;
+    const bool captured =
+        ensureOpen() && deleteUndo.captureSection(section, selected, moveTo, &m_statements);
     RecordUndo undo;
     const ItemChange change =
         moveTo ? ItemChange([moveTo](Item *item) { item->setSection(moveTo); }) : markDeleted;
@@ -289,7 +325,36 @@ bool InventoryStore::deleteSectionWithItems(Section *section, Section *moveTo)
         section->setDeleted(true);
         return m_writer.writeSection(section);
     });
+    if (ok && captured)
+        m_undo = deleteUndo;
     return finishBatch(ok, undo);
+}
+
+bool InventoryStore::undoLastDelete()
+{
+    m_restored = DeleteUndo::Target();
+    if (m_undo.isEmpty())
+        return false;
+    const bool ok = ensureOpen() && m_statements.runInTransaction(
+                                        [this]() { return m_undo.writeBack(&m_statements); });
+    if (ok) {
+        m_restored = m_undo.target();
+        m_undo.clear();
+    }
+    loadInventory();
+    return ok;
+}
+
+Section *InventoryStore::restoredSection() const
+{
+    if (m_restored.kind == SectionKind::Category)
+        return categories.value(m_restored.sectionId);
+    return locations.value(m_restored.sectionId);
+}
+
+Item *InventoryStore::restoredItem() const
+{
+    return items.value(m_restored.itemId);
 }
 
 QList<Item *> InventoryStore::itemsIn(const Section *section) const
