@@ -338,7 +338,7 @@ void benchBackups(const QString &medium, const QString &large)
         const QString file = path;
         report(QStringLiteral("daily backup, %1").arg(label),
                medianMs(5, removeBackups, [&] { backUp(file); }), QStringLiteral("ms"));
-        report(QStringLiteral("open a file and show it, %1").arg(label),
+        report(QStringLiteral("open a file and show it without the daily backup, %1").arg(label),
                medianMs(
                    3, [&] { window.reset(); }, [&] { window = openWindow(file); }),
                QStringLiteral("ms"));

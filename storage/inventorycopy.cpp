@@ -102,6 +102,17 @@ bool vacuumInto(const QString &sourcePath, const QString &partPath, QString *err
     return ok;
 }
 
+// Replacing the file with a copy of itself would leave the program's open
+// connection on a file that no longer has a name.
+bool isSameFile(const QString &sourcePath, const QString &targetPath, QString *error)
+{
+    const QFileInfo target(targetPath);
+    if (!target.exists() || target.canonicalFilePath() != QFileInfo(sourcePath).canonicalFilePath())
+        return false;
+    *error = QStringLiteral("A file cannot be copied onto itself.");
+    return true;
+}
+
 } // namespace
 
 namespace InventoryCopy {
@@ -114,6 +125,8 @@ bool write(const QString &sourcePath, const QString &targetPath, QString *error)
             QStringLiteral("The file %1 does not exist.").arg(QDir::toNativeSeparators(sourcePath));
         return false;
     }
+    if (isSameFile(sourcePath, targetPath, error))
+        return false;
     PartFile part(targetPath);
     return part.create(error) && vacuumInto(sourcePath, part.path(), error) &&
            part.moveTo(targetPath, error);
@@ -126,6 +139,8 @@ bool copyBytes(const QString &sourcePath, const QString &targetPath, QString *er
         *error = source.errorString();
         return false;
     }
+    if (isSameFile(sourcePath, targetPath, error))
+        return false;
     PartFile part(targetPath);
     if (!part.create(error))
         return false;

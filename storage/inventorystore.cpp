@@ -221,7 +221,8 @@ bool InventoryStore::deleteSection(Section *section)
 {
     ensureOpen();
     DeleteUndo undo;
-    undo.captureSection(section, itemsIn(section), nullptr, &m_statements);
+    // Items that still point here are not changed by this delete.
+    undo.captureSection(section, {}, nullptr, &m_statements);
     if (section->kind() == SectionKind::Category)
         categories.remove(section->id());
     else

@@ -11,6 +11,8 @@ if(NOT DEFINED ENV{XDG_RUNTIME_DIR})
     file(CHMOD ${WORKDIR}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
     set(ENV{XDG_RUNTIME_DIR} ${WORKDIR}/runtime)
 endif()
+# Backups (and any other data of the program) stay in the work folder, not in the home folder.
+set(ENV{XDG_DATA_HOME} ${WORKDIR}/data)
 execute_process(COMMAND ${PROGRAM} WORKING_DIRECTORY ${WORKDIR} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${PROGRAM} failed: ${result}")

@@ -318,6 +318,13 @@ void BackupsTest::copyFailureLeavesNoFile()
     QVERIFY(!InventoryCopy::write(m_dir->filePath(QStringLiteral("missing.vtro")), target, &error));
     QVERIFY(
         !InventoryCopy::copyBytes(m_dir->filePath(QStringLiteral("missing.vtro")), target, &error));
+    // The open file itself as the target would lose every later save.
+    const QByteArray before = fileBytes(file);
+    QVERIFY(!InventoryCopy::write(file, file, &error));
+    QCOMPARE(error, QStringLiteral("A file cannot be copied onto itself."));
+    QVERIFY(
+        !InventoryCopy::copyBytes(file, m_dir->filePath(QStringLiteral("./home.vtro")), &error));
+    QCOMPARE(fileBytes(file), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("home.vtro")});
 }
 
