@@ -5,6 +5,7 @@
 #include "storage/statementrunner.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -41,8 +42,8 @@ void DeleteUndo::clear()
 bool DeleteUndo::captureItem(const Item *item, StatementRunner *statements)
 {
     clear();
-    QSqlRecord row;
-    if (!readRow(selectItem, item->id(), statements, &row))
+    QVariantList row;
+    if (!readRow(selectItem, item->id(), statements, &m_itemColumns, &row))
         return false;
     m_itemRows << row;
     const Section *category = item->section(SectionKind::Category);
@@ -61,11 +62,11 @@ bool DeleteUndo::captureSection(const Section *section, const QList<Item *> &ite
     const bool isCategory = section->kind() == SectionKind::Category;
     DeleteUndo captured;
     if (!readRow(isCategory ? selectCategory : selectLocation, section->id(), statements,
-                 &captured.m_sectionRow))
+                 &captured.m_sectionColumns, &captured.m_sectionRow))
         return false;
     for (const Item *item : items) {
-        QSqlRecord row;
-        if (!readRow(selectItem, item->id(), statements, &row))
+        QVariantList row;
+        if (!readRow(selectItem, item->id(), statements, &captured.m_itemColumns, &row))
             return false;
         captured.m_itemRows << row;
     }
@@ -91,17 +92,19 @@ bool DeleteUndo::writeBack(StatementRunner *statements) const
 {
     if (!m_sectionRow.isEmpty()) {
         const bool isCategory = m_target.kind == SectionKind::Category;
-        if (!writeRow(isCategory ? updateCategory : updateLocation, m_sectionRow, statements))
+        if (!writeRow(isCategory ? updateCategory : updateLocation, m_sectionColumns, m_sectionRow,
+                      statements))
             return false;
     }
-    for (const QSqlRecord &row : m_itemRows) {
-        if (!writeRow(updateItem, row, statements))
+    for (const QVariantList &row : m_itemRows) {
+        if (!writeRow(updateItem, m_itemColumns, row, statements))
             return false;
     }
     return true;
 }
 
-bool DeleteUndo::readRow(const QString &sql, int id, StatementRunner *statements, QSqlRecord *row)
+bool DeleteUndo::readRow(const QString &sql, int id, StatementRunner *statements,
+                         QStringList *columns, QVariantList *values)
 {
     QSqlQuery query(SharedConnection::database());
     query.prepare(sql);
@@ -112,16 +115,25 @@ bool DeleteUndo::readRow(const QString &sql, int id, StatementRunner *statements
         statements->setError(QStringLiteral("The row %1 is no longer in the file.").arg(id));
         return false;
     }
-    *row = query.record();
+    // Values only: a whole QSqlRecord per row would cost kilobytes each.
+    const QSqlRecord record = query.record();
+    if (columns->isEmpty()) {
+        for (int i = 0; i < record.count(); ++i)
+            *columns << QLatin1Char(':') + record.fieldName(i);
+    }
+    values->clear();
+    for (int i = 0; i < record.count(); ++i)
+        *values << record.value(i);
     return true;
 }
 
-bool DeleteUndo::writeRow(const QString &sql, const QSqlRecord &row, StatementRunner *statements)
+bool DeleteUndo::writeRow(const QString &sql, const QStringList &columns,
+                          const QVariantList &values, StatementRunner *statements)
 {
     QSqlQuery query(SharedConnection::database());
     query.prepare(sql);
     // Each column goes back with the value, and the kind of value, it had.
-    for (int i = 0; i < row.count(); ++i)
-        query.bindValue(QLatin1Char(':') + row.fieldName(i), row.value(i));
+    for (int i = 0; i < columns.size(); ++i)
+        query.bindValue(columns.at(i), values.value(i));
     return statements->execute(query);
 }

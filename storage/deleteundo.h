@@ -3,8 +3,9 @@
 #include "model/section.h"
 
 #include <QList>
-#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 class Item;
 class StatementRunner;
@@ -44,11 +45,17 @@ public:
     bool writeBack(StatementRunner *statements) const;
 
 private:
-    static bool readRow(const QString &sql, int id, StatementRunner *statements, QSqlRecord *row);
-    static bool writeRow(const QString &sql, const QSqlRecord &row, StatementRunner *statements);
+    // One row's values; the placeholders of its columns (":name") go to
+    // columns the first time, as they are the same for every row of a table.
+    static bool readRow(const QString &sql, int id, StatementRunner *statements,
+                        QStringList *columns, QVariantList *values);
+    static bool writeRow(const QString &sql, const QStringList &columns, const QVariantList &values,
+                         StatementRunner *statements);
 
-    QList<QSqlRecord> m_itemRows;
-    QSqlRecord m_sectionRow;
+    QStringList m_itemColumns;
+    QList<QVariantList> m_itemRows;
+    QStringList m_sectionColumns;
+    QVariantList m_sectionRow;
     Target m_target;
     QString m_undoText;
     QString m_doneText;
