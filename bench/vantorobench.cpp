@@ -11,6 +11,8 @@
 #include "reports/reportpictures.h"
 #include "reports/reportprinting.h"
 #include "reports/reportview.h"
+#include "storage/backupfolder.h"
+#include "storage/dailybackup.h"
 #include "storage/inventorystore.h"
 #include "storage/systemdatabase.h"
 #include "tests/modalanswerer.h"
@@ -322,6 +324,44 @@ void benchLoad(const QString &label, const QString &path, const QString &workDir
     report(QStringLiteral("loadInventory / sqlite3 tool, %1").arg(label), load / tool,
            QStringLiteral("x"), 3);
     Q_UNUSED(workDir)
+}
+
+// The daily backup alone, and the opening with and without it, in one run.
+// The window opens first and writes the backup after it shows.
+void benchBackups(const QString &medium, const QString &large)
+{
+    const auto removeBackups = [] { QDir(BackupFolder::path()).removeRecursively(); };
+    const auto backUp = [](const QString &path) {
+        QString error;
+        if (DailyBackup::write(path, &error) != DailyBackup::Result::Written)
+            std::fprintf(stderr, "daily backup failed: %s\n", qPrintable(error));
+    };
+    std::unique_ptr<Vantoro> window;
+    const std::vector<std::pair<QString, QString>> files = {
+        {QStringLiteral("10,000 items"), medium}, {QStringLiteral("100,000 items"), large}};
+    for (const auto &[label, path] : files) {
+        const QString file = path;
+        report(QStringLiteral("daily backup, %1").arg(label),
+               medianMs(5, removeBackups, [&] { backUp(file); }), QStringLiteral("ms"));
+        report(QStringLiteral("open a file and show it without the daily backup, %1").arg(label),
+               medianMs(
+                   3, [&] { window.reset(); }, [&] { window = openWindow(file); }),
+               QStringLiteral("ms"));
+        report(QStringLiteral("open a file and show it, then the daily backup, %1").arg(label),
+               medianMs(
+                   3,
+                   [&] {
+                       window.reset();
+                       removeBackups();
+                   },
+                   [&] {
+                       window = openWindow(file);
+                       backUp(file);
+                   }),
+               QStringLiteral("ms"));
+    }
+    window.reset();
+    removeBackups();
 }
 
 // Loading, opening, editing, deleting, moving, building reports, upgrading and memory.
@@ -656,6 +696,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
+    // Backups made while measuring stay in the temporary folder.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
     if (argc == 3 && std::strcmp(argv[1], "--peak-open") == 0)
         return peakOpenMode(QString::fromLocal8Bit(argv[2]));
     if (argc == 4 && std::strcmp(argv[1], "--write-inventory") == 0) {
@@ -670,6 +712,8 @@ int main(int argc, char *argv[])
         return peakReportMode(QString::fromLocal8Bit(argv[2]));
     const bool onlyReports = argc == 2 && std::strcmp(argv[1], "--reports") == 0;
     const bool onlyExchange = argc == 2 && std::strcmp(argv[1], "--exchange") == 0;
+    const bool onlyBackups = argc == 2 && std::strcmp(argv[1], "--backups") == 0;
+    const bool everything = !onlyReports && !onlyExchange && !onlyBackups;
 
     std::printf("Generating inventories in %s ...\n", qPrintable(dir.path()));
     std::fflush(stdout);
@@ -696,11 +740,13 @@ int main(int argc, char *argv[])
     const QString work = dir.filePath(QStringLiteral("work.vtro"));
 
     std::printf("Measuring (medians):\n");
-    if (!onlyReports && !onlyExchange)
+    if (everything)
         benchCommands(small, medium, large, withPictures, old, work);
-    if (!onlyExchange)
+    if (everything || onlyBackups)
+        benchBackups(medium, large);
+    if (everything || onlyReports)
         benchReportFigures(small, medium, withPictures);
-    if (!onlyReports)
+    if (everything || onlyExchange)
         benchExchange(medium, large);
 
     std::printf("\n| figure | median | target |\n|---|---|---|\n");

@@ -2,6 +2,7 @@
 
 #include "model/logging.h"
 #include "model/valueformat.h"
+#include "storage/conversionbackup.h"
 #include "storage/inventoryreader.h"
 #include "storage/inventoryupgrade.h"
 #include "storage/upgradeprogress.h"
@@ -35,6 +36,8 @@ bool InventoryStore::createSchema()
 bool InventoryStore::openFile(const QString &path)
 {
     clearMaps();
+    if (path != fileName)
+        m_undo.clear();
     if (!QFileInfo::exists(path))
         return createFile(path);
     // A path that cannot be opened (a folder) has cost the store its
@@ -57,6 +60,8 @@ bool InventoryStore::openFile(const QString &path)
         return fallBack(path);
     }
     if (askUpgrade(version)) {
+        if (!backUpBeforeUpgrade(path))
+            return fallBack(path);
         if (upgradeFile(version)) {
             fileName = path;
             return true;
@@ -135,6 +140,21 @@ bool InventoryStore::askUpgrade(const QString &version) const
     return box.exec() == QMessageBox::Yes;
 }
 
+bool InventoryStore::backUpBeforeUpgrade(const QString &path) const
+{
+    QString error;
+    if (ConversionBackup::write(path, &error))
+        return true;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vantoro File Error"),
+                    QStringLiteral("No backup of the file could be written, so it was not "
+                                   "upgraded and stays as it was.\n") +
+                        error,
+                    QMessageBox::Ok, nullptr, boxFlags);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return false;
+}
+
 QString InventoryStore::fileVersion()
 {
     return m_file.version();
@@ -168,6 +188,7 @@ bool InventoryStore::loadInventory()
 
 bool InventoryStore::upgradeFile(const QString &version)
 {
+    m_undo.clear();
     if (!isConnected())
         return false;
     InventoryUpgrade upgrade;
@@ -192,11 +213,13 @@ bool InventoryStore::saveLocation(Location *location)
 
 bool InventoryStore::saveSection(Section *section)
 {
+    m_undo.clear();
     return reloadAfter(ensureOpen() && m_writer.writeSection(section));
 }
 
 bool InventoryStore::saveItem(Item *item)
 {
+    m_undo.clear();
     return reloadAfter(ensureOpen() && m_writer.writeItem(item));
 }
 
@@ -219,13 +242,18 @@ bool InventoryStore::deleteLocation(Location *location)
 bool InventoryStore::deleteSection(Section *section)
 {
     ensureOpen();
+    DeleteUndo undo;
+    // Items that still point here are not changed by this delete.
+    undo.captureSection(section, {}, nullptr, &m_statements);
     if (section->kind() == SectionKind::Category)
         categories.remove(section->id());
     else
         locations.remove(section->id());
     section->setDeleted(true);
-    if (saveSection(section))
+    if (saveSection(section)) {
+        m_undo = undo;
         return true;
+    }
     // The row is still live, so the record must say so too.
     if (!m_changeWritten)
         section->setDeleted(false);
@@ -235,10 +263,14 @@ bool InventoryStore::deleteSection(Section *section)
 bool InventoryStore::deleteItem(Item *item)
 {
     ensureOpen();
+    DeleteUndo undo;
+    undo.captureItem(item, &m_statements);
     items.remove(item->id());
     item->setDeleted(true);
-    if (saveItem(item))
+    if (saveItem(item)) {
+        m_undo = undo;
         return true;
+    }
     // The row is still live, so the record must say so too.
     if (!m_changeWritten)
         item->setDeleted(false);
@@ -282,6 +314,7 @@ bool InventoryStore::moveLocationItems(const Location *from, Location *to)
 
 bool InventoryStore::rewriteSectionItems(const Section *section, const ItemChange &change)
 {
+    m_undo.clear();
     const QList<Item *> selected = itemsIn(section);
     RecordUndo undo;
     const bool ok = ensureOpen() && m_statements.runInTransaction(
@@ -301,7 +334,11 @@ bool InventoryStore::deleteLocationWithItems(Location *location, Location *moveT
 
 bool InventoryStore::deleteSectionWithItems(Section *section, Section *moveTo)
 {
+    m_undo.clear();
     const QList<Item *> selected = itemsIn(section);
+    DeleteUndo deleteUndo;
+    const bool captured =
+        ensureOpen() && deleteUndo.captureSection(section, selected, moveTo, &m_statements);
     RecordUndo undo;
     const ItemChange change =
         moveTo ? ItemChange([moveTo](Item *item) { item->setSection(moveTo); }) : markDeleted;
@@ -313,7 +350,36 @@ bool InventoryStore::deleteSectionWithItems(Section *section, Section *moveTo)
         section->setDeleted(true);
         return m_writer.writeSection(section);
     });
+    if (ok && captured)
+        m_undo = deleteUndo;
     return finishBatch(ok, undo);
+}
+
+bool InventoryStore::undoLastDelete()
+{
+    m_restored = DeleteUndo::Target();
+    if (m_undo.isEmpty())
+        return false;
+    const bool ok = ensureOpen() && m_statements.runInTransaction(
+                                        [this]() { return m_undo.writeBack(&m_statements); });
+    if (ok) {
+        m_restored = m_undo.target();
+        m_undo.clear();
+    }
+    loadInventory();
+    return ok;
+}
+
+Section *InventoryStore::restoredSection() const
+{
+    if (m_restored.kind == SectionKind::Category)
+        return categories.value(m_restored.sectionId);
+    return locations.value(m_restored.sectionId);
+}
+
+Item *InventoryStore::restoredItem() const
+{
+    return items.value(m_restored.itemId);
 }
 
 QList<Item *> InventoryStore::itemsIn(const Section *section) const

@@ -3,6 +3,7 @@
 #include "model/category.h"
 #include "model/item.h"
 #include "model/location.h"
+#include "storage/deleteundo.h"
 #include "storage/inventoryfile.h"
 #include "storage/recordkeeper.h"
 #include "storage/recordwriter.h"
@@ -75,6 +76,24 @@ public:
     // same: only reading the file again afterwards failed.
     bool lastChangeWritten() const { return m_changeWritten; }
 
+    // Undo of the last delete of this session: Delete Item, or a category or
+    // location deleted with its items (deleted or moved). Any other write,
+    // and opening another file, ends it.
+    bool canUndo() const { return !m_undo.isEmpty(); }
+    // What Undo takes back, e.g. "Delete Item “Sofa”"; empty when nothing.
+    QString undoText() const { return m_undo.undoText(); }
+    // What the last delete did and that Ctrl+Z brings it back; empty when
+    // nothing can be undone.
+    QString lastDeleteText() const { return m_undo.doneText(); }
+    // Puts back exactly the rows the last delete changed, in one
+    // transaction, and reloads. When the file refuses, nothing changes and
+    // the undo stays available.
+    bool undoLastDelete();
+    // After undoLastDelete: the section it brought back (for Delete Item,
+    // the item's category) and the item of a Delete Item; null when none.
+    Section *restoredSection() const;
+    Item *restoredItem() const;
+
     // Takes over a record made elsewhere (for example by a dialog), so that it
     // lives as long as the store does.
     Category *adopt(Category *category);
@@ -102,6 +121,7 @@ private:
     void clearMaps();
     void showFileError(const QString &text) const;
     bool askUpgrade(const QString &version) const;
+    bool backUpBeforeUpgrade(const QString &path) const;
     QList<Item *> itemsIn(const Section *section) const;
     bool rewriteSectionItems(const Section *section, const ItemChange &change);
     static void markDeleted(Item *item);
@@ -116,4 +136,6 @@ private:
     RecordKeeper m_records;
     SystemDatabase *m_systemDatabase;
     bool m_changeWritten = false;
+    DeleteUndo m_undo;
+    DeleteUndo::Target m_restored;
 };
