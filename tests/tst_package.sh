@@ -46,7 +46,7 @@ has '-rwxr-xr-x' usr/lib/vantoro/vantoro-help
 has 'drwxr-xr-x' usr/lib/vantoro/help/
 has '-rw-r--r--' usr/lib/vantoro/help/index.html
 has '-rw-r--r--' usr/share/vantoro/examples/sample.vtro
-has '-rw-r--r--' usr/share/vantoro/examples/make-sample.sh
+has '-rwxr-xr-x' usr/share/vantoro/examples/make-sample.sh
 has '-rw-r--r--' usr/share/vantoro/examples/pictures/.*\.png
 has '-rw-r--r--' usr/share/applications/org.vantoro.Vantoro.desktop
 has '-rw-r--r--' usr/share/metainfo/org.vantoro.Vantoro.metainfo.xml
