@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Vantoro through its launcher:
+# Installs what is missing, builds the program, and starts Vantoro through its launcher:
 # the program runs in its data folder (~/.local/share/vantoro), and the first
 # start there opens a copy of the sample inventory. A file named as argument
 # is opened instead of the remembered one. The program's commands (--help,
@@ -30,7 +30,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     extra=(xvfb xauth)
 fi
 bash "$repo/scripts/setup.sh" "${extra[@]}"
-bash "$repo/scripts/build.sh" build
+# Only what it starts: the tests and the bench wait for scripts/test.sh.
+bash "$repo/scripts/build.sh" build --target vantoro_app
 
 # The launcher is started from here, so a relative file name still means
 # the folder the user is in.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test three ways: headless
 # (offscreen), on a real X server (Xvfb), and built with the address and
-# undefined-behaviour sanitizers.
+# undefined-behaviour sanitizers; then builds the Debian package and checks it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh xvfb xauth poppler-utils clang-tidy
+bash scripts/setup.sh xvfb xauth poppler-utils clang-tidy \
+    dpkg-dev file lintian appstream desktop-file-utils
 jobs="$(nproc)"
 
 echo "== Build"
@@ -25,3 +26,6 @@ bash scripts/build.sh build-sanitize -DVANTORO_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure -j "$jobs")
+
+echo "== Debian package"
+sh tests/tst_package.sh
