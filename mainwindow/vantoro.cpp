@@ -18,6 +18,8 @@
 #include "model/missingpicture.h"
 #include "model/valueformat.h"
 #include "reports/reportdialog.h"
+#include "storage/dailybackup.h"
+#include "storage/inventorycopy.h"
 #include "storage/inventorystore.h"
 #include "storage/systemdatabase.h"
 #include "ui_vantoro.h"
@@ -398,6 +400,66 @@ void Vantoro::on_actionDeleteItem_triggered()
         return;
     written(store->deleteItem(currentItem), QStringLiteral("Item Delete"));
     endItemCommand();
+    tellDeleted();
+}
+
+// What was deleted, and that Undo brings it back.
+void Vantoro::tellDeleted()
+{
+    if (store->canUndo())
+        statusBar()->showMessage(store->lastDeleteText());
+}
+
+void Vantoro::on_actionUndo_triggered()
+{
+    if (!store->canUndo())
+        return;
+    if (written(store->undoLastDelete(), QStringLiteral("Undo"))) {
+        // The list shows the section the restored rows belong to.
+        const Section *section = store->restoredSection();
+        if (store->restoredItem() || !section)
+            shownSection = {};
+        else if (section->kind() == SectionKind::Category)
+            shownSection = {SectionChoice::Category, section->id()};
+        else
+            shownSection = {SectionChoice::Location, section->id()};
+        statusBar()->clearMessage();
+    }
+    endSectionCommand();
+}
+
+void Vantoro::on_actionSave_Copy_triggered()
+{
+    QFileDialog dialog(this, QStringLiteral("Save a Copy"), fileDialogStart(), fileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("vtro"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().constLast();
+    if (!path.endsWith(fileSuffix))
+        path += fileSuffix;
+    rememberFileDialogFolder(path);
+    QString error;
+    if (!InventoryCopy::write(store->fileName, path, &error)) {
+        QMessageBox::critical(this, QStringLiteral("Vantoro File Error"),
+                              QStringLiteral("The copy could not be written to %1.\n%2")
+                                  .arg(QDir::toNativeSeparators(path), error));
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Copy saved as %1").arg(QDir::toNativeSeparators(path)),
+                             5000);
+}
+
+// The day's backup, once the window is on screen: at 100,000 items it takes
+// longer than the first screen may wait, and nothing has changed the file yet.
+void Vantoro::writeDailyBackup()
+{
+    const QString path = store->fileName;
+    QTimer::singleShot(0, this, [this, path] {
+        QString error;
+        if (DailyBackup::write(path, &error) == DailyBackup::Result::Failed)
+            statusBar()->showMessage(DailyBackup::failureText(error));
+    });
 }
 
 void Vantoro::on_actionEditItem_triggered()
@@ -525,6 +587,7 @@ void Vantoro::setInventoryUiEnabled(bool enabled)
     ui->actionAll_Items->setEnabled(enabled);
     ui->actionExport_CSV->setEnabled(enabled);
     ui->actionFind->setEnabled(enabled);
+    ui->actionSave_Copy->setEnabled(enabled);
     findField->setEnabled(enabled);
     ui->actionReports->setEnabled(enabled);
     ui->actionAddItem->setEnabled(enabled);
@@ -546,6 +609,9 @@ void Vantoro::updateCommandStates()
     const bool location = fileShown && chosen.kind == SectionChoice::Location;
     ui->actionEditLocation->setEnabled(location);
     ui->actionDeleteLocation->setEnabled(location);
+    ui->actionUndo->setEnabled(fileShown && store->canUndo());
+    ui->actionUndo->setText(store->canUndo() ? QStringLiteral("&Undo ") + store->undoText()
+                                             : QStringLiteral("&Undo"));
 }
 
 // The two trees.
@@ -767,6 +833,7 @@ void Vantoro::deleteSection(SectionKind kind)
         return;
     removeSection(section);
     endSectionCommand();
+    tellDeleted();
 }
 
 // The items and the section go in one transaction: either all of it is
@@ -909,6 +976,7 @@ void Vantoro::loadAndShowFile()
     refreshTrees();
     setWindowTitle(baseTitle + QStringLiteral(" - ") + store->fileName);
     QApplication::restoreOverrideCursor();
+    writeDailyBackup();
 }
 
 void Vantoro::showNoFile()

@@ -72,6 +72,8 @@ private slots:
     void on_actionOpen_triggered();
     void on_actionNew_triggered();
     void on_actionFind_triggered();
+    void on_actionUndo_triggered();
+    void on_actionSave_Copy_triggered();
     void on_actionExport_CSV_triggered();
 
 private:
@@ -80,6 +82,8 @@ private:
     void setInventoryUiEnabled(bool enabled);
     void updateCommandStates();
     void bindKeys();
+    void tellDeleted();
+    void writeDailyBackup();
     void addFindField();
     void refillForFilter();
     QList<const Item *> listedItems() const;

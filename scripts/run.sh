@@ -18,7 +18,7 @@ for argument in "$@"; do
 done
 if [ "$command" = yes ]; then
     bash "$repo/scripts/setup.sh" >&2
-    bash "$repo/scripts/build.sh" build >&2
+    bash "$repo/scripts/build.sh" build --target vantoro_app >&2
     exec "$repo/build/launcher/vantoro" "$@"
 fi
 

@@ -31,9 +31,11 @@ const QStringList alwaysEnabled = {"actionNew", "actionOpen", "actionExit", "act
                                    "actionAbout_Vantoro"};
 const QStringList needHighlight = {"actionEditItem",     "actionDeleteItem",
                                    "actionEditCategory", "actionDeleteCategory",
-                                   "actionEditLocation", "actionDeleteLocation"};
+                                   "actionEditLocation", "actionDeleteLocation",
+                                   "actionUndo"};
 
-// Edit and Delete wait for a highlighted row, and none is at opening.
+// Edit and Delete wait for a highlighted row, and none is at opening; Undo
+// waits for a delete.
 bool expectedEnabled(const QString &action, bool fileOpen)
 {
     return (fileOpen && !needHighlight.contains(action)) || alwaysEnabled.contains(action);
@@ -202,8 +204,9 @@ void MainWindowTest::menuBarAndToolBarOrder()
              QStringList({"&File", "&Edit", "&View", "&Item", "&Category", "&Location", "&Help"}));
 
     const QList<QPair<QString, QStringList>> menus = {
-        {"menu_File", {"actionNew", "actionOpen", "actionExport_CSV", "", "actionExit"}},
-        {"menu_Edit", {"actionFind"}},
+        {"menu_File",
+         {"actionNew", "actionOpen", "actionSave_Copy", "actionExport_CSV", "", "actionExit"}},
+        {"menu_Edit", {"actionUndo", "", "actionFind"}},
         {"menu_View", {"actionReports", "actionAll_Items"}},
         {"menu_Item", {"actionAddItem", "actionEditItem", "actionDeleteItem"}},
         {"menuCategory", {"actionAddCategory", "actionEditCategory", "actionDeleteCategory"}},
