@@ -158,10 +158,20 @@ void Vantoro::addFindField()
     connect(findField, &QLineEdit::textChanged, this, [this] {
         filterPause.start(store->items.size() > largeInventory ? filterPauseMs : 0);
     });
+    // Down in the filter chooses the list's first (or current) row, as Down
+    // in the list would.
     connect(findField, &FindField::downPressed, this, [this] {
-        ui->itemsTreeWidget->setFocus();
-        if (!ui->itemsTreeWidget->currentItem() && ui->itemsTreeWidget->topLevelItemCount() > 0)
-            ui->itemsTreeWidget->setCurrentItem(ui->itemsTreeWidget->topLevelItem(0));
+        // A filter still waiting for a pause applies first, or its refill
+        // would take the chosen row away again.
+        if (filterPause.isActive()) {
+            filterPause.stop();
+            refillForFilter();
+        }
+        QTreeWidget *tree = ui->itemsTreeWidget;
+        tree->setFocus();
+        QTreeWidgetItem *row = tree->currentItem() ? tree->currentItem() : tree->topLevelItem(0);
+        if (row)
+            tree->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
     });
     summaryLabel = new QLabel(this);
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
