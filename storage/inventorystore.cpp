@@ -243,8 +243,11 @@ bool InventoryStore::deleteSection(Section *section)
 {
     ensureOpen();
     DeleteUndo undo;
-    // Items that still point here are not changed by this delete.
-    undo.captureSection(section, {}, nullptr, &m_statements);
+    // Items that still point here are not changed by this delete. A delete
+    // that could not be taken back is not made.
+    m_changeWritten = false;
+    if (!undo.captureSection(section, {}, nullptr, &m_statements))
+        return false;
     if (section->kind() == SectionKind::Category)
         categories.remove(section->id());
     else
@@ -264,7 +267,9 @@ bool InventoryStore::deleteItem(Item *item)
 {
     ensureOpen();
     DeleteUndo undo;
-    undo.captureItem(item, &m_statements);
+    m_changeWritten = false;
+    if (!undo.captureItem(item, &m_statements))
+        return false;
     items.remove(item->id());
     item->setDeleted(true);
     if (saveItem(item)) {
@@ -337,8 +342,9 @@ bool InventoryStore::deleteSectionWithItems(Section *section, Section *moveTo)
     m_undo.clear();
     const QList<Item *> selected = itemsIn(section);
     DeleteUndo deleteUndo;
-    const bool captured =
-        ensureOpen() && deleteUndo.captureSection(section, selected, moveTo, &m_statements);
+    m_changeWritten = false;
+    if (!ensureOpen() || !deleteUndo.captureSection(section, selected, moveTo, &m_statements))
+        return false;
     RecordUndo undo;
     const ItemChange change =
         moveTo ? ItemChange([moveTo](Item *item) { item->setSection(moveTo); }) : markDeleted;
@@ -350,7 +356,7 @@ bool InventoryStore::deleteSectionWithItems(Section *section, Section *moveTo)
         section->setDeleted(true);
         return m_writer.writeSection(section);
     });
-    if (ok && captured)
+    if (ok)
         m_undo = deleteUndo;
     return finishBatch(ok, undo);
 }

@@ -160,6 +160,9 @@ void FileWritesTest::newFileIsWholeOrAbsent()
         const QString round = QStringLiteral("write %1").arg(n);
         QFile::remove(created);
         window = std::make_unique<Vantoro>();
+        // The day's backup of the file open before is written first, not
+        // among the writes counted here.
+        QCoreApplication::processEvents();
         QCOMPARE(window->windowTitle(), beforeTitle);
         ModalAnswerer answerer;
         answerer.chooseFile(created);
