@@ -226,6 +226,9 @@ void MainWindowTest::menuBarAndToolBarOrder()
         tools << entry->text();
     QCOMPARE(tools, QStringList({"&New", "&Open", "&Add Item", "&Add Category", "&Add Location",
                                  "&Reports", "&Help Contents", "E&xit", "", ""}));
+    QCOMPARE(action(QStringLiteral("actionOpen"))->toolTip(), QStringLiteral("Open (Ctrl+O)"));
+    QCOMPARE(action(QStringLiteral("actionAddItem"))->toolTip(),
+             QStringLiteral("Add Item (Ctrl+Shift+N)"));
     QVERIFY(toolBar->actions().at(8)->isSeparator());
     QCOMPARE(toolBar->widgetForAction(toolBar->actions().at(9))->objectName(),
              QStringLiteral("filterLineEdit"));
