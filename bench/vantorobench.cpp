@@ -333,7 +333,8 @@ void benchBackups(const QString &medium, const QString &large)
     const auto removeBackups = [] { QDir(BackupFolder::path()).removeRecursively(); };
     const auto backUp = [](const QString &path) {
         QString error;
-        if (DailyBackup::write(path, &error) != DailyBackup::Result::Written)
+        // The window writes the day's backup itself once it shows.
+        if (DailyBackup::write(path, &error) == DailyBackup::Result::Failed)
             std::fprintf(stderr, "daily backup failed: %s\n", qPrintable(error));
     };
     std::unique_ptr<Vantoro> window;

@@ -57,6 +57,9 @@ QString locationName(const Item *item)
 
 QSize pictureSize(const QString &path)
 {
+    // An item without a picture has no file to read (Qt would warn of it).
+    if (path.isEmpty())
+        return {};
     QImageReader reader(path);
     const QSize size = reader.size();
     if (size.isValid())
