@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -419,6 +420,32 @@ void benchCommands(const QString &small, const QString &medium, const QString &l
         report(QStringLiteral("keyboard Down through the categories, per key, 10,000 items"),
                down / (rows - 1), QStringLiteral("ms"));
         window.reset();
+    }
+
+    {
+        // The quick filter in the window, a key at a time: the list follows
+        // each key at 10,000 items; at 100,000 it follows once typing pauses.
+        const QString word = QStringLiteral("lamp");
+        for (const auto &[label, path] : {std::pair{QStringLiteral("10,000"), medium},
+                                          std::pair{QStringLiteral("100,000"), large}}) {
+            window = openWindow(path);
+            auto *field = window->findChild<QLineEdit *>(QStringLiteral("filterLineEdit"));
+            std::vector<double> keys;
+            for (int round = 0; round < 3; ++round) {
+                field->clear();
+                QTest::qWait(300);
+                for (const QChar letter : word) {
+                    QElapsedTimer key;
+                    key.start();
+                    field->insert(letter);
+                    QApplication::processEvents();
+                    keys.push_back(double(key.nsecsElapsed()) / 1e6);
+                }
+            }
+            report(QStringLiteral("filter, one key typed in the window, %1 items").arg(label),
+                   median(keys), QStringLiteral("ms"), label == QLatin1String("10,000") ? 50 : 300);
+            window.reset();
+        }
     }
 
     {

@@ -13,7 +13,7 @@ const QString lastFolderKey = QStringLiteral("files/lastFolder");
 
 QString fileDialogStart()
 {
-    const QString last = UserSettings::value(lastFolderKey).toString();
+    QString last = UserSettings::value(lastFolderKey).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir())
         return last;
 #ifdef Q_OS_WIN

@@ -12,7 +12,7 @@ if [ ! -f "$commands" ]; then
     exit 1
 fi
 mapfile -t sources < <(sed -n 's/^[[:space:]]*"file": "\(.*\)",\{0,1\}$/\1/p' "$commands" \
-    | grep -E "^$root/(app|model|storage|exchange|mainwindow|dialogs|reports|helpviewer|bench)/[^/]+\.cpp$" \
+    | grep -E "^$root/(app|model|settings|storage|exchange|mainwindow|dialogs|reports|helpviewer|bench)/[^/]+\.cpp$" \
     | sort -u)
 if [ ${#sources[@]} -eq 0 ]; then
     echo "clang-tidy: no sources found in $commands"
