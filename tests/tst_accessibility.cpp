@@ -204,6 +204,8 @@ void AccessibilityTest::dialogs()
     QFETCH(QString, which);
     std::unique_ptr<QDialog> dialog = makeDialog(which);
     dialog->show();
+    // Without a window manager (Xvfb) a window is active only when asked.
+    dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     QCOMPARE(dialog->devicePixelRatio(), 1.0);
     const QStringList gaps = accessibilityGaps(dialog.get());
@@ -217,6 +219,7 @@ void AccessibilityTest::mainWindow()
     SystemDatabase().setLastFile(store->fileName);
     Vantoro window;
     window.show();
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(window.devicePixelRatio(), 1.0);
     const QStringList gaps = accessibilityGaps(&window);

@@ -545,6 +545,8 @@ void ItemDialogTest::nameIsSavedWithoutSurroundingSpaces()
 void ItemDialogTest::enterSaves()
 {
     dialog->show();
+    // Without a window manager (Xvfb) a window is active only when asked.
+    dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
     for (const QPushButton *button : buttons) {

@@ -316,7 +316,10 @@ void ReportDialogTest::keyboardShowsHighlightedReport()
         "INSERT INTO item VALUES (3, 'Hammer', 'Acme', '', 1, 2, '', NULL, 1, 5, '', 0);"));
     ReportDialog dialog(nullptr, {}, m_store);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Keys reach the focus of the active window; without a window manager
+    // (Xvfb) a window is active only when asked.
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("reportsTreeWidget"));
     auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("reportTextBrowser"));
     auto *printButton = dialog.findChild<QPushButton *>(QStringLiteral("printButton"));
@@ -370,7 +373,8 @@ void ReportDialogTest::accessKeysAndNames()
     load(QString());
     ReportDialog dialog(nullptr, {}, m_store);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     for (const QPushButton *button : dialog.findChildren<QPushButton *>())
         QVERIFY2(QKeySequence::mnemonic(button->text()) != QKeySequence(),
                  qPrintable(button->text()));
