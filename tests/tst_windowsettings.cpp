@@ -140,7 +140,7 @@ void WindowSettingsTest::unusableSettingsGiveDefaults()
     if (folderInItsPlace)
         QVERIFY(QDir().mkpath(path));
     else
-        TestFiles::writeBytes(path, QByteArray("[mainWindow\nsortColumn=\x01\xff\xfe\n", 30));
+        TestFiles::writeBytes(path, QByteArray("[mainWindow\nsortColumn=\x01\xff\xfe\n"));
 
     start();
     QCOMPARE(items()->header()->sortIndicatorSection(), 0);
