@@ -126,25 +126,17 @@ private:
     void expectNameDialog(const char *lineEdit, const QString &name);
     QString dump() const;
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ModalAnswerer> answerer;
     QString file;
 };
 
 void EditCommandsTest::init()
 {
-    QFile::remove(QStringLiteral("system.db"));
-    folder = std::make_unique<QTemporaryDir>();
-    answerer = std::make_unique<ModalAnswerer>();
+    beginTest();
 }
 
 void EditCommandsTest::cleanup()
 {
-    window.reset();
-    const QStringList unexpected = answerer->unexpected;
-    answerer.reset();
-    folder.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    endTest();
 }
 
 void EditCommandsTest::startWith(const QString &extraSql)

@@ -58,27 +58,19 @@ private:
     QLineEdit *field() const;
     QString summary() const;
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ModalAnswerer> answerer;
     QString file;
 };
 
 void FindingTest::init()
 {
-    QFile::remove(QStringLiteral("system.db"));
-    folder = std::make_unique<QTemporaryDir>();
-    answerer = std::make_unique<ModalAnswerer>();
+    beginTest();
     file = TestFiles::makeInventory(folder->filePath(QStringLiteral("house.vtro")), fixtureSql);
     SystemDatabase().setLastFile(file);
 }
 
 void FindingTest::cleanup()
 {
-    window.reset();
-    const QStringList unexpected = answerer->unexpected;
-    answerer.reset();
-    folder.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    endTest();
 }
 
 void FindingTest::start()

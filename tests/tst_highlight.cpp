@@ -65,25 +65,17 @@ private:
     QString highlightedSection() const;
     void pressKeys(const QList<Qt::Key> &keys, QWidget *target);
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ModalAnswerer> answerer;
     QString file;
 };
 
 void HighlightTest::init()
 {
-    QFile::remove(QStringLiteral("system.db"));
-    folder = std::make_unique<QTemporaryDir>();
-    answerer = std::make_unique<ModalAnswerer>();
+    beginTest();
 }
 
 void HighlightTest::cleanup()
 {
-    window.reset();
-    const QStringList unexpected = answerer->unexpected;
-    answerer.reset();
-    folder.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    endTest();
 }
 
 void HighlightTest::startWith(const QString &sql)

@@ -21,6 +21,9 @@ class KeyboardTest : public WindowFixture
     Q_OBJECT
 
 private slots:
+    void init() { beginTest(); }
+    void cleanup() { endTest(); }
+
     void wholeSessionByKeys();
 
 private:
@@ -30,7 +33,6 @@ private:
     void expectTyping(const QString &text);
     QString column(const QString &sql) const;
 
-    std::unique_ptr<ModalAnswerer> answerer = std::make_unique<ModalAnswerer>();
     QString file;
 };
 
@@ -79,8 +81,7 @@ QString KeyboardTest::column(const QString &sql) const
 
 void KeyboardTest::wholeSessionByKeys()
 {
-    QTemporaryDir folder;
-    file = TestFiles::makeInventory(folder.filePath(QStringLiteral("keys.vtro")));
+    file = TestFiles::makeInventory(folder->filePath(QStringLiteral("keys.vtro")));
     SystemDatabase().setLastFile(file);
     window = std::make_unique<Vantoro>();
     window->show();

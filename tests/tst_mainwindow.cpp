@@ -29,10 +29,9 @@ const QStringList allActions = {
     "actionReports",      "actionAll_Items",      "actionHelp_Contents", "actionAbout_Vantoro"};
 const QStringList alwaysEnabled = {"actionNew", "actionOpen", "actionExit", "actionHelp_Contents",
                                    "actionAbout_Vantoro"};
-const QStringList needHighlight = {"actionEditItem",     "actionDeleteItem",
-                                   "actionEditCategory", "actionDeleteCategory",
-                                   "actionEditLocation", "actionDeleteLocation",
-                                   "actionUndo"};
+const QStringList needHighlight = {
+    "actionEditItem",     "actionDeleteItem",     "actionEditCategory", "actionDeleteCategory",
+    "actionEditLocation", "actionDeleteLocation", "actionUndo"};
 
 // Edit and Delete wait for a highlighted row, and none is at opening; Undo
 // waits for a delete.
@@ -94,26 +93,16 @@ private:
     QString fixture(const QString &name);
     static void rememberFile(const QString &path);
     static void checkEnabled(Vantoro *window, bool fileOpen);
-
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ModalAnswerer> answerer;
 };
 
 void MainWindowTest::init()
 {
-    // Each test starts like a first run in an empty working directory.
-    QFile::remove(QStringLiteral("system.db"));
-    folder = std::make_unique<QTemporaryDir>();
-    answerer = std::make_unique<ModalAnswerer>();
+    beginTest();
 }
 
 void MainWindowTest::cleanup()
 {
-    window.reset();
-    const QStringList unexpected = answerer->unexpected;
-    answerer.reset();
-    folder.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    endTest();
 }
 
 std::unique_ptr<Vantoro> MainWindowTest::startWindow()

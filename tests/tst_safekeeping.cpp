@@ -52,27 +52,19 @@ private:
     void start();
     QString dump() const;
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ModalAnswerer> answerer;
     QString file;
 };
 
 void SafekeepingTest::init()
 {
-    QFile::remove(QStringLiteral("system.db"));
-    folder = std::make_unique<QTemporaryDir>();
-    answerer = std::make_unique<ModalAnswerer>();
+    beginTest();
     file = TestFiles::makeInventory(folder->filePath(QStringLiteral("house.vtro")), fixtureSql);
     SystemDatabase().setLastFile(file);
 }
 
 void SafekeepingTest::cleanup()
 {
-    window.reset();
-    const QStringList unexpected = answerer->unexpected;
-    answerer.reset();
-    folder.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    endTest();
 }
 
 void SafekeepingTest::start()

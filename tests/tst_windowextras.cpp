@@ -114,8 +114,6 @@ private:
     void startWindow(bool withFile);
 
     QByteArray originalPath;
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ModalAnswerer> answerer;
 };
 
 void WindowExtrasTest::initTestCase()
@@ -130,19 +128,13 @@ void WindowExtrasTest::initTestCase()
 
 void WindowExtrasTest::init()
 {
-    QFile::remove(QStringLiteral("system.db"));
-    folder = std::make_unique<QTemporaryDir>();
-    answerer = std::make_unique<ModalAnswerer>();
+    beginTest();
 }
 
 void WindowExtrasTest::cleanup()
 {
     qputenv("PATH", originalPath);
-    window.reset();
-    const QStringList unexpected = answerer->unexpected;
-    answerer.reset();
-    folder.reset();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+    endTest();
     QVERIFY(!QApplication::activePopupWidget());
 }
 

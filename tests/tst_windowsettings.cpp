@@ -43,18 +43,13 @@ private slots:
 private:
     void start();
     void restart();
-
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ModalAnswerer> answerer;
 };
 
 void WindowSettingsTest::init()
 {
-    QFile::remove(QStringLiteral("system.db"));
+    beginTest();
     QFile::remove(UserSettings::filePath());
     QDir().rmpath(QFileInfo(UserSettings::filePath()).absolutePath());
-    folder = std::make_unique<QTemporaryDir>();
-    answerer = std::make_unique<ModalAnswerer>();
     const QString file = TestFiles::makeInventory(
         folder->filePath(QStringLiteral("house.vtro")),
         QStringLiteral("INSERT INTO category VALUES (1, 'Books', 0);\n"
@@ -66,12 +61,8 @@ void WindowSettingsTest::init()
 
 void WindowSettingsTest::cleanup()
 {
-    window.reset();
-    const QStringList unexpected = answerer->unexpected;
-    answerer.reset();
-    folder.reset();
+    endTest();
     QFile::remove(UserSettings::filePath());
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
 }
 
 void WindowSettingsTest::start()
