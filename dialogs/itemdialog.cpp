@@ -59,6 +59,24 @@ void ItemDialog::fillComboBoxes()
     ui->dateacquiredDateEdit->setDate(QDate::currentDate());
 }
 
+bool ItemDialog::sectionsAllowNewItem(QWidget *parent, const InventoryStore &store)
+{
+    QString missing;
+    if (store.categories.isEmpty() && store.locations.isEmpty())
+        missing = QStringLiteral("categories or locations");
+    else if (store.categories.isEmpty())
+        missing = QStringLiteral("categories");
+    else if (store.locations.isEmpty())
+        missing = QStringLiteral("locations");
+    if (missing.isEmpty())
+        return true;
+    QMessageBox::information(parent, QStringLiteral("Add Item"),
+                             QStringLiteral("This inventory has no %1 yet.\nEvery item needs a "
+                                            "category and a location: add them first.")
+                                 .arg(missing));
+    return false;
+}
+
 void ItemDialog::setItem(Item *record)
 {
     item = record;

@@ -22,6 +22,11 @@ public:
     ItemDialog(QWidget *parent, Qt::WindowFlags flags, InventoryStore *store);
     ~ItemDialog() override;
 
+    // Every item needs a category and a location: without them the user would
+    // fill in the whole dialog for nothing. False, after saying so, when the
+    // store lacks either.
+    static bool sectionsAllowNewItem(QWidget *parent, const InventoryStore &store);
+
     // Edits the store's own record from now on; the record changes only at Save.
     void setItem(Item *item);
     void selectCategory(int id);

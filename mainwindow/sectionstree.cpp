@@ -31,6 +31,13 @@ void addRows(QTreeWidgetItem *root, const QMap<int, Record *> &records, const QI
 
 } // namespace
 
+SectionChoice SectionChoice::of(const Section *section)
+{
+    if (!section)
+        return {};
+    return {section->kind() == SectionKind::Category ? Category : Location, section->id()};
+}
+
 SectionsTree::SectionsTree(QTreeWidget *tree) : m_tree(tree) {}
 
 void SectionsTree::fill(const InventoryStore &store)

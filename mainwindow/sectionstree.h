@@ -4,6 +4,7 @@
 
 class InventoryStore;
 class QTreeWidget;
+class Section;
 class QTreeWidgetItem;
 
 // A row of the sections tree: one of the two top rows, a category, a
@@ -22,6 +23,8 @@ struct SectionChoice
     int id = 0;
 
     bool isSection() const { return kind == Category || kind == Location; }
+    // The choice of a category or location; None for no section.
+    static SectionChoice of(const Section *section);
 };
 
 // Fills the sections tree from the store and tells which row is highlighted.

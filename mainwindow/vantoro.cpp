@@ -1,25 +1,23 @@
 #include "mainwindow/vantoro.h"
 
 #include "dialogs/categorydialog.h"
+#include "dialogs/copycommands.h"
 #include "dialogs/filedialogstart.h"
 #include "dialogs/itemdialog.h"
 #include "dialogs/locationdialog.h"
-#include "dialogs/moveitemsdialog.h"
+#include "dialogs/sectiondeletion.h"
 #include "dialogs/writeerror.h"
-#include "exchange/csvexport.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/assistantclient.h"
 #include "mainwindow/commandkeys.h"
-#include "mainwindow/findfield.h"
 #include "mainwindow/itemdetailhtml.h"
+#include "mainwindow/itemfinder.h"
 #include "mainwindow/version.h"
 #include "mainwindow/windowstate.h"
-#include "model/itemsummary.h"
 #include "model/missingpicture.h"
 #include "model/valueformat.h"
 #include "reports/reportdialog.h"
 #include "storage/dailybackup.h"
-#include "storage/inventorycopy.h"
 #include "storage/inventorystore.h"
 #include "storage/systemdatabase.h"
 #include "ui_vantoro.h"
@@ -33,11 +31,9 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QIcon>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPair>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
 
@@ -45,40 +41,6 @@ namespace {
 
 const QString fileFilter = QStringLiteral("Vantoro (*.vtro)");
 const QString fileSuffix = QStringLiteral(".vtro");
-// Above this many items the filter waits for a pause in typing: refilling
-// the list then takes longer than the time between two keys.
-const int largeInventory = 20000;
-const int filterPauseMs = 250;
-const QString categoryIconPath = QStringLiteral(":/Vantoro/Resources/category.png");
-const QString locationIconPath = QStringLiteral(":/Vantoro/Resources/location.png");
-
-// Asks whether the items of a category or location being deleted move
-// elsewhere (Yes) or go with it (No); without another section to take them
-// (canMove false) only No and Cancel are offered. Closing the box answers
-// Cancel.
-QMessageBox::StandardButton askMoveOrDelete(const QString &title, const QString &text,
-                                            const QString &icon, bool canMove)
-{
-    QMessageBox question(QMessageBox::Warning, title, text,
-                         canMove ? QMessageBox::Yes | QMessageBox::No
-                                 : QMessageBox::No | QMessageBox::Cancel,
-                         nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    question.setWindowIcon(QIcon(icon));
-    question.button(QMessageBox::No)->setText(QStringLiteral("Delete Items"));
-    if (!canMove) {
-        question.setDefaultButton(QMessageBox::Cancel);
-        question.setEscapeButton(QMessageBox::Cancel);
-        return QMessageBox::StandardButton(question.exec());
-    }
-    question.setDefaultButton(QMessageBox::Yes);
-    question.button(QMessageBox::Yes)->setText(QStringLiteral("Move Items"));
-    // Qt answers Escape or the close button of a Yes/No box with No, which
-    // here would delete the items; a hidden Cancel takes those answers instead.
-    QPushButton *cancel = question.addButton(QMessageBox::Cancel);
-    cancel->hide();
-    question.setEscapeButton(cancel);
-    return QMessageBox::StandardButton(question.exec());
-}
 
 } // namespace
 
@@ -101,7 +63,9 @@ Vantoro::Vantoro(const QString &startFile, QWidget *parent, Qt::WindowFlags flag
                                           QStringLiteral("Item Value")});
     ui->itemsTreeWidget->header()->setSectionResizeMode(QHeaderView::Stretch);
     ui->sectionsTreeWidget->setHeaderLabels({QStringLiteral("Sections")});
-    addFindField();
+    itemFinder = new ItemFinder(ui->mainToolBar, statusBar());
+    connect(itemFinder, &ItemFinder::filterChanged, this, &Vantoro::refillForFilter);
+    connect(itemFinder, &ItemFinder::listWanted, this, &Vantoro::chooseFirstListedItem);
     bindKeys();
 
     if (!WindowState::restore(this, ui->itemsTreeWidget))
@@ -146,37 +110,15 @@ void Vantoro::bindKeys()
     CommandKeys::bindContextMenuKeys(ui->sectionsTreeWidget);
 }
 
-// The quick filter at the end of the tool bar and the count and value of the
-// listed items at the right of the status bar.
-void Vantoro::addFindField()
+// Down in the filter chooses the list's first (or current) row, as Down in
+// the list would.
+void Vantoro::chooseFirstListedItem()
 {
-    ui->mainToolBar->addSeparator();
-    findField = new FindField(ui->mainToolBar);
-    ui->mainToolBar->addWidget(findField);
-    filterPause.setSingleShot(true);
-    connect(&filterPause, &QTimer::timeout, this, &Vantoro::refillForFilter);
-    connect(findField, &QLineEdit::textChanged, this, [this] {
-        filterPause.start(store->items.size() > largeInventory ? filterPauseMs : 0);
-    });
-    // Down in the filter chooses the list's first (or current) row, as Down
-    // in the list would.
-    connect(findField, &FindField::downPressed, this, [this] {
-        // A filter still waiting for a pause applies first, or its refill
-        // would take the chosen row away again.
-        if (filterPause.isActive()) {
-            filterPause.stop();
-            refillForFilter();
-        }
-        QTreeWidget *tree = ui->itemsTreeWidget;
-        tree->setFocus();
-        QTreeWidgetItem *row = tree->currentItem() ? tree->currentItem() : tree->topLevelItem(0);
-        if (row)
-            tree->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
-    });
-    summaryLabel = new QLabel(this);
-    summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
-    summaryLabel->setToolTip(ItemSummary::toolTip());
-    statusBar()->addPermanentWidget(summaryLabel);
+    QTreeWidget *tree = ui->itemsTreeWidget;
+    tree->setFocus();
+    QTreeWidgetItem *row = tree->currentItem() ? tree->currentItem() : tree->topLevelItem(0);
+    if (row)
+        tree->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
 }
 
 void Vantoro::refillForFilter()
@@ -187,8 +129,7 @@ void Vantoro::refillForFilter()
 
 void Vantoro::on_actionFind_triggered()
 {
-    findField->setFocus(Qt::ShortcutFocusReason);
-    findField->selectAll();
+    itemFinder->focus();
 }
 
 // The items as the list shows them, in its order.
@@ -207,20 +148,7 @@ QList<const Item *> Vantoro::listedItems() const
 
 void Vantoro::on_actionExport_CSV_triggered()
 {
-    QFileDialog dialog(this, QStringLiteral("Export as CSV"), fileDialogStart(),
-                       QStringLiteral("CSV (*.csv)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = dialog.selectedFiles().constLast();
-    rememberFileDialogFolder(path);
-    QString error;
-    if (!CsvExport::write(path, listedItems(), &error)) {
-        QMessageBox::critical(this, QStringLiteral("Export Error"),
-                              QStringLiteral("The items could not be written to %1.\n%2")
-                                  .arg(QDir::toNativeSeparators(path), error));
-    }
+    CopyCommands::exportCsv(this, listedItems());
 }
 
 void Vantoro::triggerEnabled(QAction *action)
@@ -426,13 +354,8 @@ void Vantoro::on_actionUndo_triggered()
         return;
     if (written(store->undoLastDelete(), QStringLiteral("Undo"))) {
         // The list shows the section the restored rows belong to.
-        const Section *section = store->restoredSection();
-        if (store->restoredItem() || !section)
-            shownSection = {};
-        else if (section->kind() == SectionKind::Category)
-            shownSection = {SectionChoice::Category, section->id()};
-        else
-            shownSection = {SectionChoice::Location, section->id()};
+        shownSection =
+            store->restoredItem() ? SectionChoice() : SectionChoice::of(store->restoredSection());
         statusBar()->clearMessage();
     }
     endSectionCommand();
@@ -440,24 +363,11 @@ void Vantoro::on_actionUndo_triggered()
 
 void Vantoro::on_actionSave_Copy_triggered()
 {
-    QFileDialog dialog(this, QStringLiteral("Save a Copy"), fileDialogStart(), fileFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("vtro"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QString path = dialog.selectedFiles().constLast();
-    if (!path.endsWith(fileSuffix))
-        path += fileSuffix;
-    rememberFileDialogFolder(path);
-    QString error;
-    if (!InventoryCopy::write(store->fileName, path, &error)) {
-        QMessageBox::critical(this, QStringLiteral("Vantoro File Error"),
-                              QStringLiteral("The copy could not be written to %1.\n%2")
-                                  .arg(QDir::toNativeSeparators(path), error));
-        return;
+    const QString path = CopyCommands::saveCopy(this, store->fileName);
+    if (!path.isEmpty()) {
+        statusBar()->showMessage(
+            QStringLiteral("Copy saved as %1").arg(QDir::toNativeSeparators(path)), 5000);
     }
-    statusBar()->showMessage(QStringLiteral("Copy saved as %1").arg(QDir::toNativeSeparators(path)),
-                             5000);
 }
 
 // The day's backup, once the window is on screen: at 100,000 items it takes
@@ -516,7 +426,7 @@ void Vantoro::on_actionEditCategory_triggered()
 
 void Vantoro::on_actionAddItem_triggered()
 {
-    if (!itemsCanBeAdded())
+    if (!ItemDialog::sectionsAllowNewItem(this, *store))
         return;
     runItemDialog(nullptr);
     endItemCommand();
@@ -598,7 +508,7 @@ void Vantoro::setInventoryUiEnabled(bool enabled)
     ui->actionExport_CSV->setEnabled(enabled);
     ui->actionFind->setEnabled(enabled);
     ui->actionSave_Copy->setEnabled(enabled);
-    findField->setEnabled(enabled);
+    itemFinder->setEnabled(enabled);
     ui->actionReports->setEnabled(enabled);
     ui->actionAddItem->setEnabled(enabled);
     ui->actionAddCategory->setEnabled(enabled);
@@ -689,19 +599,7 @@ void Vantoro::fillItemsTree(const std::function<bool(const Item *)> &shows)
     currentItem = nullptr;
     ui->detailTextBrowser->setHtml(QString());
     updateCommandStates();
-    // The filter applies within the section: the summary counts both.
-    const ItemFilter filter(findField->text());
-    QList<const Item *> shown;
-    shown.reserve(store->items.size());
-    int sectionCount = 0;
-    for (const Item *item : std::as_const(store->items)) {
-        if (!shows(item))
-            continue;
-        ++sectionCount;
-        if (filter.matches(item, &foldedTexts))
-            shown << item;
-    }
-    summaryLabel->setText(fileShown ? ItemSummary::text(shown, sectionCount) : QString());
+    const QList<const Item *> shown = itemFinder->pick(store->items, shows, fileShown);
     if (updateItemRows(shown))
         return;
 
@@ -773,7 +671,7 @@ bool Vantoro::updateItemRows(const QList<const Item *> &shown)
 // listed, or all items are listed when it is gone.
 void Vantoro::refreshTrees()
 {
-    foldedTexts.clear();
+    itemFinder->forgetTexts();
     settleSectionRefill();
     fillSectionsTree();
     if (!sectionsTree->highlight(shownSection))
@@ -796,26 +694,6 @@ void Vantoro::runItemDialog(Item *item)
     else if (chosen.kind == SectionChoice::Location)
         dialog.selectLocation(chosen.id);
     dialog.exec();
-}
-
-// Every item belongs to a category and a location: without one of them the
-// user would fill in the whole dialog for nothing.
-bool Vantoro::itemsCanBeAdded()
-{
-    QString missing;
-    if (store->categories.isEmpty() && store->locations.isEmpty())
-        missing = QStringLiteral("categories or locations");
-    else if (store->categories.isEmpty())
-        missing = QStringLiteral("categories");
-    else if (store->locations.isEmpty())
-        missing = QStringLiteral("locations");
-    if (missing.isEmpty())
-        return true;
-    QMessageBox::information(this, QStringLiteral("Add Item"),
-                             QStringLiteral("This inventory has no %1 yet.\nEvery item needs a "
-                                            "category and a location: add them first.")
-                                 .arg(missing));
-    return false;
 }
 
 void Vantoro::runCategoryDialog(Category *category)
@@ -841,60 +719,9 @@ void Vantoro::deleteSection(SectionKind kind)
         kind == SectionKind::Category ? static_cast<Section *>(chosenCategory()) : chosenLocation();
     if (!section)
         return;
-    removeSection(section);
+    SectionDeletion::run(this, store.get(), section);
     endSectionCommand();
     tellDeleted();
-}
-
-// The items and the section go in one transaction: either all of it is
-// written or, when the file refuses a step, none of it.
-void Vantoro::removeSection(Section *section)
-{
-    const bool isCategory = section->kind() == SectionKind::Category;
-    const QString kindName = isCategory ? QStringLiteral("Category") : QStringLiteral("Location");
-    const QString kindWord = kindName.toLower();
-    const QString icon = isCategory ? categoryIconPath : locationIconPath;
-    const QString title = kindName + QStringLiteral(" Delete");
-    if (!store->sectionHasItems(section)) {
-        written(store->deleteSection(section), title);
-        return;
-    }
-    // The section being deleted is never a target; without another one the
-    // items can only go with it.
-    const bool canMove = (isCategory ? store->categories.size() : store->locations.size()) > 1;
-    const QString question = canMove
-                                 ? QStringLiteral("You are attempting to delete a %1 with items.\n"
-                                                  "Please select an option:")
-                                 : QStringLiteral("You are attempting to delete a %1 with items.\n"
-                                                  "There is no other %1 to move them to.\n"
-                                                  "Please select an option:");
-    const QMessageBox::StandardButton answer =
-        askMoveOrDelete(title, question.arg(kindWord), icon, canMove);
-    if (answer == QMessageBox::Yes) {
-        const int targetId = chooseMoveTarget(section, icon);
-        if (targetId == 0)
-            return;
-        Section *target = isCategory ? static_cast<Section *>(store->categories.value(targetId))
-                                     : store->locations.value(targetId);
-        written(store->deleteSectionWithItems(section, target), title);
-    } else if (answer == QMessageBox::No) {
-        written(store->deleteSectionWithItems(section, nullptr), title);
-    }
-}
-
-// The id of the category or location the items of section (being deleted)
-// should move to; 0 when the user cancelled.
-int Vantoro::chooseMoveTarget(const Section *section, const QString &icon)
-{
-    MoveItemsDialog dialog(nullptr, {});
-    dialog.setStore(store.get());
-    dialog.fillList(section->kind() == SectionKind::Category ? QStringLiteral("category")
-                                                             : QStringLiteral("location"),
-                    section);
-    dialog.setWindowIcon(QIcon(icon));
-    if (dialog.exec() != QDialog::Accepted)
-        return 0;
-    return dialog.selectedId();
 }
 
 // Shows the file's refusal when ok is false, and passes ok on.
@@ -907,7 +734,7 @@ bool Vantoro::written(bool ok, const QString &title)
 
 void Vantoro::endItemCommand()
 {
-    foldedTexts.clear();
+    itemFinder->forgetTexts();
     settleSectionRefill();
     showSection(shownSection);
     releaseDroppedRecords();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "mainwindow/sectionstree.h"
-#include "model/itemfilter.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -13,8 +12,7 @@
 #include <memory>
 
 class AssistantClient;
-class FindField;
-class QLabel;
+class ItemFinder;
 class Category;
 class InventoryStore;
 class Item;
@@ -84,8 +82,8 @@ private:
     void bindKeys();
     void tellDeleted();
     void writeDailyBackup();
-    void addFindField();
     void refillForFilter();
+    void chooseFirstListedItem();
     QList<const Item *> listedItems() const;
     static void triggerEnabled(QAction *action);
 
@@ -104,12 +102,9 @@ private:
     Location *chosenLocation() const;
 
     void runItemDialog(Item *item);
-    bool itemsCanBeAdded();
     void runCategoryDialog(Category *category);
     void runLocationDialog(Location *location);
     void deleteSection(SectionKind kind);
-    void removeSection(Section *section);
-    int chooseMoveTarget(const Section *section, const QString &icon);
     bool written(bool ok, const QString &title);
     void endItemCommand();
     void endSectionCommand();
@@ -123,12 +118,7 @@ private:
     void releaseDroppedRecords();
 
     std::unique_ptr<Ui::VantoroClass> ui;
-    FindField *findField = nullptr;
-    QLabel *summaryLabel = nullptr;
-    // Folded texts of the items for the filter; cleared whenever records change.
-    FoldedTextCache foldedTexts;
-    // A large inventory is filtered once typing pauses, not at every key.
-    QTimer filterPause;
+    ItemFinder *itemFinder = nullptr;
     std::unique_ptr<SectionsTree> sectionsTree;
     AssistantClient *assistantClient = nullptr;
     QString baseTitle;
