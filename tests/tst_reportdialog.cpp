@@ -152,6 +152,7 @@ private:
     // Answers the next print dialog with printing to a PDF file at path;
     // shownFile receives the output file the dialog offered.
     void printToFile(ModalAnswerer &answerer, const QString &path, QString *shownFile = nullptr);
+    void cancelPrint(ModalAnswerer &answerer, QString *shownFile);
 
     QTemporaryDir *m_dir = nullptr;
     InventoryStore *m_store = nullptr;
@@ -210,6 +211,16 @@ void ReportDialogTest::printToFile(ModalAnswerer &answerer, const QString &path,
             *shownFile = edit->text();
         edit->setText(path);
         ModalAnswerer::acceptLater(modal);
+    });
+}
+
+// The print dialog is cancelled after the file name it offers is noted.
+void ReportDialogTest::cancelPrint(ModalAnswerer &answerer, QString *shownFile)
+{
+    answerer.expect([shownFile](QWidget *modal) {
+        if (auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("filename")))
+            *shownFile = edit->text();
+        ModalAnswerer::rejectLater(modal);
     });
 }
 
@@ -419,11 +430,7 @@ void ReportDialogTest::printKeepsSettingsWhileOpen()
         // The second print offers the file chosen the first time; cancelling
         // prints nothing.
         QString shownFile;
-        answerer.expect([&shownFile](QWidget *modal) {
-            if (auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("filename")))
-                shownFile = edit->text();
-            ModalAnswerer::rejectLater(modal);
-        });
+        cancelPrint(answerer, &shownFile);
         QVERIFY(QFile::remove(pdf));
         printButton->click();
         QVERIFY(answerer.waitAllAnswered());
@@ -439,11 +446,7 @@ void ReportDialogTest::printKeepsSettingsWhileOpen()
     clickRow(dialog, 0);
     ModalAnswerer answerer;
     QString shownFile;
-    answerer.expect([&shownFile](QWidget *modal) {
-        if (auto *edit = modal->findChild<QLineEdit *>(QStringLiteral("filename")))
-            shownFile = edit->text();
-        ModalAnswerer::rejectLater(modal);
-    });
+    cancelPrint(answerer, &shownFile);
     dialog.findChild<QPushButton *>(QStringLiteral("printButton"))->click();
     QVERIFY(answerer.waitAllAnswered());
     QCOMPARE(shownFile, QDir::home().filePath(QStringLiteral("Item List.pdf")));
