@@ -21,7 +21,7 @@ QString askTarget(QWidget *parent, const QString &title, const QString &filter,
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    const QString path = dialog.selectedFiles().constLast();
+    QString path = dialog.selectedFiles().constLast();
     rememberFileDialogFolder(path);
     return path;
 }
