@@ -17,8 +17,10 @@ echo "== Tests, offscreen"
 (cd build && ctest --output-on-failure -j "$jobs")
 
 echo "== Tests on a real X server (Xvfb, xcb)"
+# One test at a time: the X server has one keyboard focus, and two tests that
+# each activate their window would take it from each other.
 (cd build && VANTORO_TEST_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" \
-    ctest --output-on-failure -j "$jobs")
+    ctest --output-on-failure)
 
 echo "== Sanitizer build (ASan, UBSan, leak detection)"
 bash scripts/build.sh build-sanitize -DVANTORO_SANITIZE=ON
